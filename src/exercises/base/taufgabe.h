@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace kelvora {
+
+class TMemo;
+class TEdit;
+class TLabel;
+class TImage;
+class TCheckBox;
+class TButton;
+class TParabel;
+
+// The main window's controls that an exercise borrows for its lifetime.
+struct TAufgabenfenster
+{
+    TMemo &Memo1;
+    TEdit &Edit1;
+    TLabel &lb_meldung;
+    TImage &Image1;
+    TCheckBox &CheckBox1;
+    TButton &bt_ls;
+    TImage *loesungsblatt = nullptr; // the worked-solution sheet's image, once it exists
+};
+
+// |u - v| <= 0.005 (|u| + |v|): the one tolerance for every typed number.
+bool ungefaehrGleich(double u, double v);
+
+// Base of every exercise: binds to the main window's controls, holds the solution text,
+// the worked-solution lines and the two result flags. The constructor is the base "Create";
+// the destructor the base "Destroy" (derived classes free what they own first).
+class Taufgabe
+{
+public:
+    explicit Taufgabe(TAufgabenfenster &fenster);
+    virtual ~Taufgabe();
+    Taufgabe(const Taufgabe &) = delete;
+    Taufgabe &operator=(const Taufgabe &) = delete;
+
+    // Evaluate the answer: either eingabefehler (sets ungueltig) or set korrekt.
+    virtual void bewerten() = 0;
+    // Show loesung in the message label.
+    virtual void loesen();
+
+    void eingabefehler(const std::string &meldung);
+    // True, after reporting it, when the answer field is empty or holds only blanks.
+    bool leertest();
+
+    // Worked-solution lines: append one; fill "#name" with a number everywhere; draw them.
+    void al(const std::string &zeile);
+    double we(const std::string &name, double wert);
+    void loesungschreiben();
+
+    // The single-number and normal-form checkers.
+    void bw1(double x);
+    void bwNF(const TParabel &p);
+
+    TAufgabenfenster &fenster;
+    TMemo &mo_frage;
+    TEdit &ed_eingabe;
+    TLabel &lb_antw;
+    TImage &im_zb;
+    TCheckBox &cb_ein;
+    TButton &bt_loesung;
+
+    static constexpr int maxZeilen = 20;
+    std::array<std::string, maxZeilen + 1> zeilen; // numbered 1..20; [0] unused
+    int zeilenzahl = 0;
+    std::string loesung;
+    bool korrekt = false;
+    bool ungueltig = false;
+};
+
+inline constexpr const char *meldungLeer = "Es wurde nichts eingegeben";
+inline constexpr const char *meldungForm = "Die Eingabe entspricht nicht der erwarteten Form.";
+inline constexpr const char *meldungZuWenigPunkte = "Es wurden zu wenig Punkte markiert.";
+
+} // namespace kelvora

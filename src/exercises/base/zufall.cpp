@@ -1,0 +1,93 @@
+#include "exercises/base/zufall.h"
+
+#include <cassert>
+#include <chrono>
+#include <random>
+#include <utility>
+
+namespace kelvora {
+
+namespace {
+
+    class TStandardquelle final : public TZufallsquelle
+    {
+    public:
+        int ziehe(int n) override
+        {
+            assert(n >= 1);
+            return std::uniform_int_distribution<int>(0, n - 1)(generator);
+        }
+        std::mt19937 generator { 5489u };
+    };
+
+    TStandardquelle &standardquelle()
+    {
+        static TStandardquelle quelle;
+        return quelle;
+    }
+
+    TZufallsquelle *aktuelleQuelle = nullptr;
+
+} // namespace
+
+TZufallsquelle &zufallsquelle()
+{
+    return aktuelleQuelle ? *aktuelleQuelle : standardquelle();
+}
+
+void zufallsquelleSaeen(std::uint32_t keim)
+{
+    standardquelle().generator.seed(keim);
+}
+
+void zufallsquelleSaeenAusUhr()
+{
+    // Time of day in milliseconds: every run differs.
+    const auto jetzt = std::chrono::system_clock::now().time_since_epoch();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(jetzt).count();
+    zufallsquelleSaeen(static_cast<std::uint32_t>(ms % (24LL * 60 * 60 * 1000)));
+}
+
+TZufallsumleitung::TZufallsumleitung(TZufallsquelle &quelle)
+    : vorher(aktuelleQuelle)
+{
+    aktuelleQuelle = &quelle;
+}
+
+TZufallsumleitung::~TZufallsumleitung()
+{
+    aktuelleQuelle = vorher;
+}
+
+int zufall(int a, int b)
+{
+    assert(a <= b);
+    return a + zufallsquelle().ziehe(b - a + 1);
+}
+
+int zufallAus(std::initializer_list<int> liste)
+{
+    assert(liste.size() > 0);
+    return liste.begin()[zufallsquelle().ziehe(static_cast<int>(liste.size()))];
+}
+
+void zweiZufallszahlen(int n, int &p, int &q)
+{
+    if (n < 2)
+        return;
+    do {
+        p = zufallsquelle().ziehe(n) + 1;
+        q = zufallsquelle().ziehe(n) + 1;
+    } while (p == q);
+}
+
+void mischen(std::span<int> a, int n)
+{
+    assert(n < static_cast<int>(a.size()));
+    for (int i = n; i >= 1; --i) {
+        const int j = zufallsquelle().ziehe(i + 1);
+        std::swap(a[i], a[j]);
+    }
+}
+
+} // namespace kelvora

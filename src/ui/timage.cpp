@@ -1,0 +1,266 @@
+#include "ui/timage.h"
+
+#include "ui/qttext.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWidget>
+
+#include <cmath>
+
+namespace kelvora {
+
+namespace {
+
+    class Bildflaeche : public QWidget
+    {
+    public:
+        Bildflaeche(QWidget *parent, TImage &bild)
+            : QWidget(parent)
+            , image(bild)
+        {
+            setAttribute(Qt::WA_OpaquePaintEvent);
+        }
+
+    protected:
+        void paintEvent(QPaintEvent *) override
+        {
+            QPainter p(this);
+            p.drawImage(QPoint(0, 0), image.backing());
+        }
+        void resizeEvent(QResizeEvent *) override { image.backing(); }
+        void mousePressEvent(QMouseEvent *e) override
+        {
+            if (image.onMouseDown) {
+                // Logical pixels: the same place whatever the screen's scale.
+                const QPoint p = e->position().toPoint();
+                image.onMouseDown(p.x(), p.y());
+            }
+        }
+
+    private:
+        TImage &image;
+    };
+
+} // namespace
+
+struct TImage::Daten
+{
+    QImage store;
+};
+
+TImage::TImage(QWidget *parent)
+    : TSteuerelement(new Bildflaeche(parent, *this))
+    , d(std::make_unique<Daten>())
+    , leinwand(new TCanvas(*this))
+{
+}
+
+TImage::~TImage() = default;
+
+QImage &TImage::backing()
+{
+    // Keeps the drawing across resizes and screen changes; new area is white.
+    const qreal dpr = widget() ? widget()->devicePixelRatioF() : 1.0;
+    const QSize logisch = widget() ? widget()->size() : QSize(1, 1);
+    const QSize geraet(std::max(1, int(std::ceil(logisch.width() * dpr))),
+        std::max(1, int(std::ceil(logisch.height() * dpr))));
+    if (d->store.size() != geraet || d->store.devicePixelRatio() != dpr) {
+        QImage neu(geraet, QImage::Format_RGB32);
+        neu.setDevicePixelRatio(dpr);
+        neu.fill(Qt::white);
+        if (!d->store.isNull()) {
+            QPainter p(&neu);
+            p.drawImage(QPoint(0, 0), d->store);
+        }
+        d->store = std::move(neu);
+    }
+    return d->store;
+}
+
+void TImage::aktualisieren()
+{
+    if (widget())
+        widget()->update();
+}
+
+namespace {
+
+    // A painter on the backing store with the canvas's pen, brush and mode.
+    struct Maler
+    {
+        Maler(TImage &bild, const TCanvas &c, bool mitPinsel = true)
+            : p(&bild.backing())
+            , image(bild)
+        {
+            p.setRenderHint(QPainter::Antialiasing, false);
+            if (c.pen.mode == TPenMode::pmNotXor)
+                p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+            if (c.pen.style == TPenStyle::psClear) {
+                p.setPen(Qt::NoPen);
+            } else {
+                QPen stift(qc(c.pen.color));
+                stift.setWidth(std::max(1, c.pen.width));
+                stift.setCapStyle(Qt::SquareCap);
+                stift.setJoinStyle(Qt::MiterJoin);
+                p.setPen(stift);
+            }
+            if (mitPinsel && c.brush.style == TBrushStyle::bsSolid)
+                p.setBrush(qc(c.brush.color));
+            else
+                p.setBrush(Qt::NoBrush);
+        }
+        ~Maler()
+        {
+            p.end();
+            image.aktualisieren();
+        }
+        QPainter p;
+        TImage &image;
+    };
+
+    // The outline of [x1, x2) x [y1, y2) for a one-pixel pen.
+    QRect aussen(int x1, int y1, int x2, int y2)
+    {
+        return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+            QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+    }
+
+} // namespace
+
+void TCanvas::moveTo(int x, int y)
+{
+    stiftX = x;
+    stiftY = y;
+}
+
+void TCanvas::lineTo(int x, int y)
+{
+    if (pen.style != TPenStyle::psClear && (x != stiftX || y != stiftY)) {
+        Maler m(image, *this, false);
+        if (pen.width <= 1 && image.backing().devicePixelRatio() == 1.0) {
+            // Bresenham without the end point, so joints of a polyline are set once (this
+            // matters in not-xor mode and keeps pixel positions exact).
+            const int dx = std::abs(x - stiftX), sx = stiftX < x ? 1 : -1;
+            const int dy = -std::abs(y - stiftY), sy = stiftY < y ? 1 : -1;
+            int err = dx + dy, px = stiftX, py = stiftY;
+            const QColor farbe = qc(pen.color);
+            m.p.setPen(Qt::NoPen);
+            m.p.setBrush(farbe);
+            while (px != x || py != y) {
+                m.p.drawRect(QRect(px, py, 1, 1));
+                const int e2 = 2 * err;
+                if (e2 >= dy) {
+                    err += dy;
+                    px += sx;
+                }
+                if (e2 <= dx) {
+                    err += dx;
+                    py += sy;
+                }
+            }
+        } else {
+            // Wider pens, and high-DPI stores, where the line is drawn at device resolution.
+            m.p.drawLine(stiftX, stiftY, x, y);
+        }
+    }
+    stiftX = x;
+    stiftY = y;
+}
+
+void TCanvas::rectangle(int x1, int y1, int x2, int y2)
+{
+    if (x1 == x2 || y1 == y2)
+        return;
+    Maler m(image, *this);
+    if (pen.style == TPenStyle::psClear) {
+        m.p.drawRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+            QSize(std::abs(x2 - x1), std::abs(y2 - y1))));
+    } else {
+        m.p.drawRect(aussen(x1, y1, x2, y2).adjusted(0, 0, -1, -1));
+    }
+}
+
+void TCanvas::fillRect(int x1, int y1, int x2, int y2)
+{
+    if (x1 == x2 || y1 == y2)
+        return;
+    Maler m(image, *this);
+    m.p.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                     QSize(std::abs(x2 - x1), std::abs(y2 - y1))),
+        qc(brush.color));
+}
+
+void TCanvas::ellipse(int x1, int y1, int x2, int y2)
+{
+    Maler m(image, *this);
+    m.p.drawEllipse(aussen(x1, y1, x2, y2).adjusted(0, 0, -1, -1));
+}
+
+void TCanvas::roundRect(int x1, int y1, int x2, int y2, int eckBreite, int eckHoehe)
+{
+    Maler m(image, *this);
+    m.p.drawRoundedRect(aussen(x1, y1, x2, y2).adjusted(0, 0, -1, -1), eckBreite / 2.0,
+        eckHoehe / 2.0);
+}
+
+void TCanvas::polygon(const std::vector<std::pair<int, int>> &punkte)
+{
+    if (punkte.size() < 2)
+        return;
+    Maler m(image, *this);
+    QPolygon poly;
+    for (const auto &[x, y] : punkte)
+        poly << QPoint(x, y);
+    m.p.drawPolygon(poly);
+}
+
+namespace {
+    QFont schriftFuer(const TFont &f)
+    {
+        QFont schrift;
+        schrift.setPointSize(std::max(1, f.size));
+        return schrift;
+    }
+}
+
+void TCanvas::textOut(int x, int y, const std::string &text)
+{
+    Maler m(image, *this);
+    const QString t = qs(text);
+    const QFont schrift = schriftFuer(font);
+    const QFontMetrics fm(schrift, &image.backing());
+    const QRect kasten(x, y, fm.horizontalAdvance(t), fm.height());
+    if (brush.style == TBrushStyle::bsSolid)
+        m.p.fillRect(kasten, qc(brush.color));
+    m.p.setRenderHint(QPainter::TextAntialiasing, true);
+    m.p.setFont(schrift);
+    m.p.setPen(qc(font.color));
+    m.p.drawText(kasten, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, t);
+    stiftX = x + kasten.width();
+    stiftY = y;
+}
+
+int TCanvas::textWidth(const std::string &text) const
+{
+    return QFontMetrics(schriftFuer(font), &image.backing()).horizontalAdvance(qs(text));
+}
+
+int TCanvas::textHeight(const std::string &) const
+{
+    return QFontMetrics(schriftFuer(font), &image.backing()).height();
+}
+
+TColor TCanvas::pixel(int x, int y) const
+{
+    const QImage &bild = image.backing();
+    const qreal dpr = bild.devicePixelRatio();
+    const int gx = int(std::floor(x * dpr)), gy = int(std::floor(y * dpr));
+    if (gx < 0 || gy < 0 || gx >= bild.width() || gy >= bild.height())
+        return clWhite;
+    return tc(bild.pixelColor(gx, gy));
+}
+
+} // namespace kelvora

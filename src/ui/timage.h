@@ -1,0 +1,103 @@
+#pragma once
+
+#include "ui/tcolor.h"
+#include "ui/tsteuerelement.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QImage;
+
+namespace kelvora {
+
+class TImage;
+
+enum class TPenStyle { psSolid, psClear };
+enum class TPenMode { pmCopy, pmNotXor };
+enum class TBrushStyle { bsSolid, bsClear };
+
+struct TPen
+{
+    TColor color = clBlack;
+    int width = 1;
+    TPenStyle style = TPenStyle::psSolid;
+    TPenMode mode = TPenMode::pmCopy;
+};
+
+struct TBrush
+{
+    TColor color = clWhite;
+    TBrushStyle style = TBrushStyle::bsSolid;
+};
+
+struct TFont
+{
+    int size = 8; // points
+    TColor color = clBlack;
+};
+
+// The drawing surface of an image, in logical pixels with antialiasing off, so that
+// every pixel is exact. Rectangles and ellipses cover [x1, x2) x [y1, y2); a line does
+// not set its end point, so a polyline sets each joint once.
+class TCanvas
+{
+public:
+    TPen pen;
+    TBrush brush;
+    TFont font;
+
+    void moveTo(int x, int y);
+    void lineTo(int x, int y);
+    int penX() const { return stiftX; }
+    int penY() const { return stiftY; }
+
+    void rectangle(int x1, int y1, int x2, int y2);
+    void fillRect(int x1, int y1, int x2, int y2); // brush only, no outline
+    void ellipse(int x1, int y1, int x2, int y2);
+    void roundRect(int x1, int y1, int x2, int y2, int eckBreite, int eckHoehe);
+    void polygon(const std::vector<std::pair<int, int>> &punkte);
+    // Text with its top-left corner at (x, y), on the brush colour unless the brush is clear.
+    void textOut(int x, int y, const std::string &text);
+    int textWidth(const std::string &text) const;
+    int textHeight(const std::string &text) const;
+
+    // The colour of one logical pixel (its top-left device pixel); for tests.
+    TColor pixel(int x, int y) const;
+
+private:
+    friend class TImage;
+    explicit TCanvas(TImage &bild)
+        : image(bild)
+    {
+    }
+    TImage &image;
+    int stiftX = 0, stiftY = 0;
+};
+
+// An image that keeps its drawing in a backing store at the screen's device pixel ratio.
+class TImage : public TSteuerelement
+{
+public:
+    explicit TImage(QWidget *parent);
+    ~TImage() override;
+
+    TCanvas &canvas() { return *leinwand; }
+
+    // Mouse press at a logical pixel of the image (any button).
+    std::function<void(int x, int y)> onMouseDown;
+
+    // The backing store; for the layer and for tests.
+    QImage &backing();
+    void aktualisieren();
+
+private:
+    friend class TCanvas;
+    struct Daten;
+    std::unique_ptr<Daten> d;
+    std::unique_ptr<TCanvas> leinwand;
+};
+
+} // namespace kelvora

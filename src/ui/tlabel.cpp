@@ -1,0 +1,76 @@
+#include "ui/tlabel.h"
+
+#include "ui/qttext.h"
+
+#include <QLabel>
+
+namespace kelvora {
+
+namespace {
+    QLabel *label(QWidget *w) { return static_cast<QLabel *>(w); }
+}
+
+TLabel::TLabel(QWidget *parent)
+    : TSteuerelement(new QLabel(parent))
+{
+    label(widget())->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+std::string TLabel::caption() const { return ss(label(widget())->text()); }
+
+void TLabel::setCaption(const std::string &text)
+{
+    // Plain text: a caption never turns into markup, whatever it holds.
+    label(widget())->setTextFormat(Qt::PlainText);
+    label(widget())->setText(qs(text));
+}
+
+void TLabel::setColor(TColor farbe)
+{
+    hintergrund = farbe;
+    QPalette p = widget()->palette();
+    p.setColor(QPalette::Window, qc(farbe));
+    widget()->setPalette(p);
+    widget()->setAutoFillBackground(true);
+}
+
+std::optional<TColor> TLabel::color() const { return hintergrund; }
+
+void TLabel::setFontColor(TColor farbe)
+{
+    QPalette p = widget()->palette();
+    p.setColor(QPalette::WindowText, qc(farbe));
+    widget()->setPalette(p);
+}
+
+void TLabel::setFontSize(int punkte)
+{
+    QFont f = widget()->font();
+    f.setPointSize(punkte);
+    widget()->setFont(f);
+}
+
+void TLabel::setFontPixelSize(int pixel)
+{
+    QFont f = widget()->font();
+    f.setPixelSize(pixel);
+    widget()->setFont(f);
+}
+
+int TLabel::fontSize() const { return widget()->font().pointSize(); }
+
+void TLabel::setCentered(bool zentriert)
+{
+    label(widget())->setAlignment(zentriert ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+}
+
+void TLabel::setWordWrap(bool umbruch) { label(widget())->setWordWrap(umbruch); }
+
+void TLabel::setBold(bool fett)
+{
+    QFont f = widget()->font();
+    f.setBold(fett);
+    widget()->setFont(f);
+}
+
+} // namespace kelvora

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/tcolor.h"
+#include "ui/tsteuerelement.h"
+
+#include <optional>
+#include <string>
+
+namespace kelvora {
+
+// Fixed-size text label; also used as a plain coloured bar.
+class TLabel : public TSteuerelement
+{
+public:
+    explicit TLabel(QWidget *parent);
+
+    std::string caption() const;
+    void setCaption(const std::string &text);
+    void setColor(TColor farbe);
+    std::optional<TColor> color() const;
+    void setFontColor(TColor farbe);
+    void setFontSize(int punkte);
+    void setFontPixelSize(int pixel);
+    int fontSize() const;
+    void setCentered(bool zentriert);
+    void setWordWrap(bool umbruch);
+    void setBold(bool fett);
+
+private:
+    std::optional<TColor> hintergrund;
+};
+
+} // namespace kelvora

@@ -1,0 +1,51 @@
+#include "ui/tmemo.h"
+
+#include "ui/qttext.h"
+
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
+namespace kelvora {
+
+namespace {
+    QPlainTextEdit *feld(QWidget *w) { return static_cast<QPlainTextEdit *>(w); }
+}
+
+TMemo::TMemo(QWidget *parent)
+    : TSteuerelement(new QPlainTextEdit(parent))
+{
+    auto *f = feld(widget());
+    // The question is read, not edited; it stays selectable and reachable for screen readers.
+    f->setReadOnly(true);
+    f->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    f->setFocusPolicy(Qt::ClickFocus);
+    f->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+}
+
+void TMemo::clear() { feld(widget())->clear(); }
+void TMemo::append(const std::string &zeile) { feld(widget())->appendPlainText(qs(zeile)); }
+
+std::vector<std::string> TMemo::lines() const
+{
+    std::vector<std::string> ergebnis;
+    const QTextDocument *doc = feld(widget())->document();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        ergebnis.push_back(ss(b.text()));
+    return ergebnis;
+}
+
+std::string TMemo::text() const { return ss(feld(widget())->toPlainText()); }
+
+void TMemo::setWordWrap(bool umbruch)
+{
+    feld(widget())->setLineWrapMode(umbruch ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void TMemo::setFont(const std::string &familie, int pixel)
+{
+    QFont schrift(qs(familie));
+    schrift.setPixelSize(pixel);
+    feld(widget())->setFont(schrift);
+}
+
+} // namespace kelvora
