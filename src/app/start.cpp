@@ -1,0 +1,67 @@
+#include "app/start.h"
+
+#include "app/tform1.h"
+#include "dialogs/taufgabentypen.h"
+#include "dialogs/teingabehinweise.h"
+#include "dialogs/tloesungsblatt.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace kelvora {
+
+namespace {
+
+    // Without a display Qt's own message is cryptic; say plainly what is missing.
+    bool grafikVorhanden()
+    {
+        const char *plattform = std::getenv("QT_QPA_PLATFORM");
+        if (plattform && *plattform)
+            return true;
+        const char *x = std::getenv("DISPLAY");
+        const char *wayland = std::getenv("WAYLAND_DISPLAY");
+        return (x && *x) || (wayland && *wayland);
+    }
+
+} // namespace
+
+int starteProgramm(int argc, char **argv)
+{
+    if (!grafikVorhanden()) {
+        std::fputs("Kelvora braucht eine grafische Sitzung (X11 oder Wayland), aber es ist keine "
+                   "Anzeige gesetzt (DISPLAY/WAYLAND_DISPLAY).\n"
+                   "Kelvora needs a graphical session, but no display is set.\n",
+            stderr);
+        return 2;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kelvora"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Kelvora"));
+    QApplication::setDesktopFileName(QStringLiteral("kelvora"));
+
+    // Qt's own buttons and boxes speak German like the rest of the program.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QTranslator qtDeutsch;
+    if (qtDeutsch.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtDeutsch);
+
+    TForm1 form;
+    TAufgabentypen aufgabentypen(&form);
+    Teingabehinweise eingabehinweise(&form);
+    Tloesungsblatt loesungsblatt(&form);
+    form.Aufgabentypen = &aufgabentypen;
+    form.Eingabehinweise = &eingabehinweise;
+    form.setzeLoesungsblatt(&loesungsblatt);
+    form.show();
+    const int ergebnis = app.exec();
+    form.setzeLoesungsblatt(nullptr);
+    return ergebnis;
+}
+
+} // namespace kelvora

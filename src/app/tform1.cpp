@@ -1,0 +1,402 @@
+#include "app/tform1.h"
+
+#include "app/katalog.h"
+#include "dialogs/taufgabentypen.h"
+#include "dialogs/teingabehinweise.h"
+#include "dialogs/tloesungsblatt.h"
+#include "exercises/base/zufall.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QMenuBar>
+#include <QShortcut>
+
+#include <string>
+
+namespace kelvora {
+
+namespace {
+
+    QAction *eintrag(QObject *eltern, const char *text)
+    {
+        return new QAction(QString::fromUtf8(text), eltern);
+    }
+
+    void setzeSchrift(QWidget *w, const char *familie, int pixel)
+    {
+        QFont f(QString::fromUtf8(familie));
+        f.setPixelSize(pixel);
+        w->setFont(f);
+    }
+
+} // namespace
+
+TForm1::TForm1()
+    : buehne(new QWidget)
+    , Memo1(buehne)
+    , Edit1(buehne)
+    , CheckBox1(buehne)
+    , lb_meldung(buehne)
+    , Image1(buehne)
+    , Panel1(buehne)
+    , bt_ok(Panel1.widget())
+    , bt_weiter(Panel1.widget())
+    , Shape1(Panel1.widget())
+    , bt_ls(Panel1.widget())
+    , bt_vorrechnen(Panel1.widget())
+    , bt_abbruch(Panel1.widget())
+    , Panel2(buehne)
+    , lb_punkte(Panel2.widget())
+    , lb_zeit(Panel2.widget())
+    , lb_richtig(Panel2.widget())
+    , lb_falsch(Panel2.widget())
+    , lb_leer(Panel2.widget())
+    , N5Minuten1(eintrag(this, "&5 Minuten"))
+    , N10Minuten1(eintrag(this, "&10 Minuten"))
+    , N30Minuten1(eintrag(this, "&30 Minuten"))
+    , Aufgabentypen1(eintrag(this, "&Aufgabentypen"))
+    , Eingabehinweise1(eintrag(this, "&Eingabehinweise"))
+    , fenster { Memo1, Edit1, lb_meldung, Image1, CheckBox1, bt_ls }
+{
+    setWindowTitle(QStringLiteral("Kelvora"));
+    setObjectName(QStringLiteral("Form1"));
+    setzeSchrift(this, "MS Sans Serif", 11);
+
+    // The controls keep their fixed pixel places; on a larger window the whole layout
+    // stays centred.
+    buehne->setObjectName(QStringLiteral("Buehne"));
+    buehne->setFixedSize(640, 410);
+    auto *mitte = new QWidget;
+    auto *zeilen = new QVBoxLayout(mitte);
+    auto *spalten = new QHBoxLayout;
+    spalten->addStretch();
+    spalten->addWidget(buehne);
+    spalten->addStretch();
+    zeilen->addStretch();
+    zeilen->addLayout(spalten);
+    zeilen->addStretch();
+    setCentralWidget(mitte);
+
+    Memo1.setBounds(16, 32, 169, 241);
+    Memo1.setName("Memo1");
+    Memo1.setAccessibleName("Aufgabe");
+    Memo1.setFont("Arial", 16);
+    Memo1.setWordWrap(true);
+
+    Edit1.setBounds(16, 280, 169, 28);
+    Edit1.setName("Edit1");
+    Edit1.setAccessibleName("Antwort");
+    Edit1.setFontPixelSize(16);
+    Edit1.onChange = [this] { Edit1Enter(); };
+    Edit1.onEnter = [this] { Edit1Enter(); };
+
+    CheckBox1.setBounds(16, 320, 169, 33);
+    CheckBox1.setName("CheckBox1");
+    CheckBox1.setAccessibleDescription("Zusatzantwort");
+    CheckBox1.setFontPixelSize(16);
+    CheckBox1.hide();
+
+    lb_meldung.setBounds(16, 360, 169, 41);
+    lb_meldung.setName("lb_meldung");
+    lb_meldung.setAccessibleDescription("Meldung");
+    lb_meldung.setCentered(true);
+    lb_meldung.setWordWrap(true);
+    lb_meldung.setColor(clRed);
+    lb_meldung.hide();
+
+    Image1.setBounds(200, 32, 353, 329);
+    Image1.setName("Image1");
+    Image1.setAccessibleName("Grafik");
+
+    Panel1.setBounds(200, 360, 353, 41);
+    Panel1.setName("Panel1");
+
+    struct Knopf
+    {
+        TButton &knopf;
+        const char *name;
+        const char *text;
+        int links, breite;
+    };
+    for (const Knopf &k : { Knopf { bt_ok, "bt_ok", "ok", 8, 41 },
+             Knopf { bt_weiter, "bt_weiter", "weiter", 56, 49 },
+             Knopf { bt_ls, "bt_ls", "lösen", 152, 49 },
+             Knopf { bt_vorrechnen, "bt_vorrechnen", "vorrechen", 208, 65 },
+             Knopf { bt_abbruch, "bt_abbruch", "abbrechen", 280, 65 } }) {
+        k.knopf.setBounds(k.links, 8, k.breite, 25);
+        k.knopf.setName(k.name);
+        k.knopf.setCaption(k.text);
+        k.knopf.setEnabled(false);
+        // Enter goes to the default button through the window; keyboard focus never
+        // moves away from the answer field by clicking.
+        k.knopf.widget()->setFocusPolicy(Qt::TabFocus);
+    }
+    bt_vorrechnen.setEnabled(true);
+    bt_vorrechnen.hide();
+    bt_weiter.setDefault(true);
+    bt_ok.onClick = [this] { bt_okClick(); };
+    bt_weiter.onClick = [this] { bt_weiterClick(); };
+    bt_ls.onClick = [this] { bt_lsClick(); };
+    bt_vorrechnen.onClick = [this] { bt_vorrechnenClick(); };
+    bt_abbruch.onClick = [this] { bt_abbruchClick(); };
+
+    Shape1.setBounds(112, 8, 33, 25);
+    Shape1.setName("Shape1");
+    Shape1.setAccessibleName("Ergebnis");
+    setzeErgebnis(clWhite, "");
+
+    Panel2.setBounds(568, 32, 57, 369);
+    Panel2.setName("Panel2");
+    struct Balken
+    {
+        TLabel &label;
+        const char *name;
+        const char *beschreibung;
+        int oben, hoehe;
+        TColor farbe;
+    };
+    for (const Balken &b : { Balken { lb_punkte, "lb_punkte", "Punktestand", 0, 25, clWhite },
+             Balken { lb_zeit, "lb_zeit", "Zeit", 344, 25, clWhite },
+             Balken { lb_richtig, "lb_richtig", "Balken richtig", 344, 1, clLime },
+             Balken { lb_falsch, "lb_falsch", "Balken falsch", 344, 1, clRed },
+             Balken { lb_leer, "lb_leer", "Balken Zeit", 344, 1, clGray } }) {
+        b.label.setBounds(0, b.oben, 57, b.hoehe);
+        b.label.setName(b.name);
+        b.label.setAccessibleDescription(b.beschreibung);
+        b.label.setColor(b.farbe);
+    }
+    for (TLabel *l : { &lb_punkte, &lb_zeit }) {
+        l->setCentered(true);
+        l->setFontPixelSize(16);
+    }
+    lb_punkte.setCaption("0:0");
+    lb_zeit.setCaption("00:00");
+
+    // Menu: "Neuer Test" with the three lengths (Tag = seconds), then two direct entries.
+    QMenu *neu = menuBar()->addMenu(QStringLiteral("&Neuer Test"));
+    neu->setObjectName(QStringLiteral("Neu1"));
+    struct Laenge
+    {
+        TMenuItem &eintrag;
+        const char *name;
+        int sekunden;
+    };
+    for (const Laenge &l : { Laenge { N5Minuten1, "N5Minuten1", 300 },
+             Laenge { N10Minuten1, "N10Minuten1", 600 },
+             Laenge { N30Minuten1, "N30Minuten1", 1800 } }) {
+        l.eintrag.Tag = l.sekunden;
+        l.eintrag.action()->setObjectName(QString::fromUtf8(l.name));
+        l.eintrag.onClick = [this, &e = l.eintrag] { N5Minuten1Click(e); };
+        neu->addAction(l.eintrag.action());
+    }
+    Aufgabentypen1.action()->setObjectName(QStringLiteral("Aufgabentypen1"));
+    Aufgabentypen1.onClick = [this] { Aufgabentypen1Click(); };
+    menuBar()->addAction(Aufgabentypen1.action());
+    Eingabehinweise1.action()->setObjectName(QStringLiteral("Eingabehinweise1"));
+    Eingabehinweise1.onClick = [this] { Eingabehinweise1Click(); };
+    menuBar()->addAction(Eingabehinweise1.action());
+
+    // Enter presses whichever of "ok" and "weiter" is the default button.
+    for (int taste : { int(Qt::Key_Return), int(Qt::Key_Enter) }) {
+        auto *kurz = new QShortcut(QKeySequence(taste), this);
+        QObject::connect(kurz, &QShortcut::activated, this, [this] {
+            if (bt_ok.isDefault())
+                bt_ok.click();
+            else if (bt_weiter.isDefault())
+                bt_weiter.click();
+        });
+    }
+
+    Timer1.setInterval(1000);
+    Timer1.onTimer = [this] { Timer1Timer(); };
+    setTabOrder(Edit1.widget(), bt_ok.widget());
+    setTabOrder(bt_ok.widget(), bt_weiter.widget());
+    setTabOrder(bt_weiter.widget(), bt_ls.widget());
+    setTabOrder(bt_ls.widget(), bt_vorrechnen.widget());
+    setTabOrder(bt_vorrechnen.widget(), bt_abbruch.widget());
+    setTabOrder(bt_abbruch.widget(), CheckBox1.widget());
+
+    resize(648, 460);
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    // The exercise borrows controls: it goes first.
+    aufgabe.reset();
+}
+
+void TForm1::setzeLoesungsblatt(Tloesungsblatt *blatt)
+{
+    Loesungsblatt = blatt;
+    fenster.loesungsblatt = blatt ? &blatt->Image1 : nullptr;
+}
+
+void TForm1::setzeErgebnis(TColor farbe, const char *inWorten)
+{
+    Shape1.setBrushColor(farbe);
+    // The light's colour in words, for screen readers.
+    Shape1.setAccessibleDescription(inWorten);
+}
+
+void TForm1::FormCreate()
+{
+    zufallsquelleSaeenAusUhr();
+    folge = std::make_unique<TFolge>(standardmenge());
+    Timer1.setEnabled(true);
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TForm1::N5Minuten1Click(const TMenuItem &sender)
+{
+    richtig = 0;
+    falsch = 0;
+    for (TLabel *l : { &lb_falsch, &lb_richtig, &lb_leer })
+        l->setHeight(0);
+    lb_punkte.setCaption("0:0");
+    balkenhoehe = Panel2.height() - lb_punkte.height() - lb_zeit.height();
+    sekunden = 0;
+    testdauer = sender.Tag;
+    lb_zeit.setCaption("00:00");
+    bt_weiter.setEnabled(true);
+    bt_abbruch.setEnabled(true);
+    Aufgabentypen1.setEnabled(false);
+    beantwortet = true;
+    bt_weiterClick();
+}
+
+void TForm1::bt_weiterClick()
+{
+    Timer1.setEnabled(true);
+    if (!beantwortet)
+        wertung(-1);
+    beantwortet = false;
+    lb_meldung.hide();
+    aufgabe.reset();
+    const int id = folge->naechstes();
+    aufgabe = erzeugeAufgabe(id, fenster);
+    bt_ok.setEnabled(aufgabe != nullptr);
+    bt_vorrechnen.setVisible(aufgabe && aufgabe->zeilenzahl > 0);
+    setzeErgebnis(clWhite, "");
+    bt_weiter.setDefault(false);
+    bt_ok.setDefault(true);
+}
+
+void TForm1::bt_okClick()
+{
+    if (!aufgabe)
+        return;
+    lb_meldung.hide();
+    aufgabe->ungueltig = false;
+    aufgabe->bewerten();
+    if (aufgabe->ungueltig)
+        return;
+    if (aufgabe->korrekt) {
+        setzeErgebnis(clLime, "richtig");
+        wertung(+1);
+    } else {
+        setzeErgebnis(clRed, "falsch");
+        wertung(-1);
+    }
+    beantwortet = true;
+    bt_ok.setEnabled(false);
+    bt_ok.setDefault(false);
+    bt_weiter.setDefault(true);
+}
+
+void TForm1::bt_lsClick()
+{
+    if (!aufgabe)
+        return;
+    aufgabe->loesen();
+    bt_ok.setEnabled(false);
+    if (!beantwortet)
+        wertung(-1);
+    beantwortet = true;
+}
+
+void TForm1::bt_vorrechnenClick()
+{
+    if (!aufgabe)
+        return;
+    aufgabe->loesungschreiben();
+    if (Loesungsblatt)
+        Loesungsblatt->zeige();
+    // The test may have ended while the sheet was open; the exercise is still the same.
+    bt_ok.setEnabled(false);
+    if (!beantwortet)
+        wertung(-1);
+    beantwortet = true;
+}
+
+void TForm1::bt_abbruchClick()
+{
+    lb_meldung.hide();
+    Timer1.setEnabled(false);
+    for (TButton *b : { &bt_weiter, &bt_ls, &bt_ok, &bt_abbruch })
+        b->setEnabled(false);
+    Aufgabentypen1.setEnabled(true);
+}
+
+void TForm1::Timer1Timer()
+{
+    ++sekunden;
+    if (sekunden > testdauer) {
+        Timer1.setEnabled(false);
+        bt_abbruchClick();
+        return;
+    }
+    wertung(0);
+    lb_zeit.setCaption(std::to_string(sekunden / 60) + ":" + std::to_string(sekunden % 60));
+}
+
+void TForm1::Edit1Enter()
+{
+    lb_meldung.hide();
+}
+
+void TForm1::Aufgabentypen1Click()
+{
+    if (Aufgabentypen)
+        Aufgabentypen->zeige();
+}
+
+void TForm1::Eingabehinweise1Click()
+{
+    if (Eingabehinweise)
+        Eingabehinweise->zeige();
+}
+
+void TForm1::wertung(int d)
+{
+    if (d > 0)
+        richtig += d;
+    if (d < 0)
+        falsch -= d;
+    const int gesamt = richtig + falsch;
+    if (gesamt == 0) {
+        // Before the first answer the grey bar shows the time alone.
+        const int h = testdauer > 0
+            ? static_cast<int>(static_cast<long long>(balkenhoehe) * sekunden / testdauer)
+            : 0;
+        lb_leer.setTop(lb_zeit.top() - h);
+        lb_leer.setHeight(h);
+        return;
+    }
+    lb_leer.setHeight(0);
+    if (testdauer > 0) {
+        // Products in 64 bits: a long test with many answers would overflow 32.
+        const long long zeitanteil = static_cast<long long>(balkenhoehe) * sekunden;
+        hoeheRichtig = static_cast<int>(zeitanteil * richtig / gesamt / testdauer);
+        hoeheFalsch = static_cast<int>(zeitanteil * falsch / gesamt / testdauer);
+    } else {
+        hoeheRichtig = hoeheFalsch = 0;
+    }
+    lb_punkte.setCaption(std::to_string(richtig) + ":" + std::to_string(gesamt));
+    lb_falsch.setTop(lb_zeit.top() - hoeheFalsch);
+    lb_falsch.setHeight(hoeheFalsch);
+    lb_richtig.setTop(lb_falsch.top() - hoeheRichtig);
+    lb_richtig.setHeight(hoeheRichtig);
+}
+
+} // namespace kelvora

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "app/tfolge.h"
+#include "exercises/base/taufgabe.h"
+#include "ui/tbutton.h"
+#include "ui/tcheckbox.h"
+#include "ui/tedit.h"
+#include "ui/timage.h"
+#include "ui/tlabel.h"
+#include "ui/tmemo.h"
+#include "ui/tmenuitem.h"
+#include "ui/tpanel.h"
+#include "ui/tshape.h"
+#include "ui/ttimer.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+namespace kelvora {
+
+class TAufgabentypen;
+class Teingabehinweise;
+class Tloesungsblatt;
+
+// The main window: question pane, answer field, graph, buttons, score column and menu.
+// It runs the timed test and talks to the current exercise only through Taufgabe.
+class TForm1 : public QMainWindow
+{
+public:
+    TForm1();
+    ~TForm1() override;
+
+    // The fixed 648 x 460 layout, centred in the (maximised) window.
+    QWidget *buehne;
+
+    TMemo Memo1;
+    TEdit Edit1;
+    TCheckBox CheckBox1;
+    TLabel lb_meldung;
+    TImage Image1;
+    TPanel Panel1;
+    TButton bt_ok;
+    TButton bt_weiter;
+    TShape Shape1;
+    TButton bt_ls;
+    TButton bt_vorrechnen;
+    TButton bt_abbruch;
+    TPanel Panel2;
+    TLabel lb_punkte;
+    TLabel lb_zeit;
+    TLabel lb_richtig;
+    TLabel lb_falsch;
+    TLabel lb_leer;
+    TTimer Timer1;
+    TMenuItem N5Minuten1;
+    TMenuItem N10Minuten1;
+    TMenuItem N30Minuten1;
+    TMenuItem Aufgabentypen1;
+    TMenuItem Eingabehinweise1;
+
+    std::unique_ptr<Taufgabe> aufgabe;
+    std::unique_ptr<TFolge> folge;
+    bool beantwortet = false;
+    int richtig = 0;
+    int falsch = 0;
+    int sekunden = 0;
+    int testdauer = 0;
+    int hoeheRichtig = 0;
+    int hoeheFalsch = 0;
+    int balkenhoehe = 0;
+
+    // The other windows of the run, created after this one; none of them is owned here.
+    TAufgabentypen *Aufgabentypen = nullptr;
+    Teingabehinweise *Eingabehinweise = nullptr;
+    Tloesungsblatt *Loesungsblatt = nullptr;
+    void setzeLoesungsblatt(Tloesungsblatt *blatt);
+
+    // The controls an exercise borrows.
+    TAufgabenfenster &aufgabenfenster() { return fenster; }
+
+    void FormCreate();
+    void N5Minuten1Click(const TMenuItem &sender);
+    void bt_weiterClick();
+    void bt_okClick();
+    void bt_lsClick();
+    void bt_vorrechnenClick();
+    void bt_abbruchClick();
+    void Timer1Timer();
+    void Edit1Enter();
+    void Aufgabentypen1Click();
+    void Eingabehinweise1Click();
+    void wertung(int d);
+
+private:
+    void setzeErgebnis(TColor farbe, const char *inWorten);
+    TAufgabenfenster fenster;
+};
+
+} // namespace kelvora

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QDialog>
+
+namespace kelvora {
+
+// "Eingabehinweise": how answers are typed.
+class Teingabehinweise : public QDialog
+{
+public:
+    explicit Teingabehinweise(QWidget *eltern = nullptr);
+    void zeige();
+};
+
+} // namespace kelvora
