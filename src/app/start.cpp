@@ -17,16 +17,16 @@ namespace kelvora {
 
 namespace {
 
-    // Without a display Qt's own message is cryptic; say plainly what is missing.
-    bool grafikVorhanden()
-    {
-        const char *plattform = std::getenv("QT_QPA_PLATFORM");
-        if (plattform && *plattform)
-            return true;
-        const char *x = std::getenv("DISPLAY");
-        const char *wayland = std::getenv("WAYLAND_DISPLAY");
-        return (x && *x) || (wayland && *wayland);
-    }
+// Without a display Qt's own message is cryptic; say plainly what is missing.
+bool grafikVorhanden()
+{
+    const char *plattform = std::getenv("QT_QPA_PLATFORM");
+    if (plattform && *plattform)
+        return true;
+    const char *x = std::getenv("DISPLAY");
+    const char *wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
 
 } // namespace
 

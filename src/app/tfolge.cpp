@@ -7,7 +7,7 @@ namespace kelvora {
 TAufgabenmenge standardmenge()
 {
     TAufgabenmenge m;
-    for (int id : { 1, 4, 7, 10, 13, 16, 19, 20, 21, 22 })
+    for (int id : {1, 4, 7, 10, 13, 16, 19, 20, 21, 22})
         m.set(id);
     return m;
 }

@@ -17,17 +17,17 @@ namespace kelvora {
 
 namespace {
 
-    QAction *eintrag(QObject *eltern, const char *text)
-    {
-        return new QAction(QString::fromUtf8(text), eltern);
-    }
+QAction *eintrag(QObject *eltern, const char *text)
+{
+    return new QAction(QString::fromUtf8(text), eltern);
+}
 
-    void setzeSchrift(QWidget *w, const char *familie, int pixel)
-    {
-        QFont f(QString::fromUtf8(familie));
-        f.setPixelSize(pixel);
-        w->setFont(f);
-    }
+void setzeSchrift(QWidget *w, const char *familie, int pixel)
+{
+    QFont f(QString::fromUtf8(familie));
+    f.setPixelSize(pixel);
+    w->setFont(f);
+}
 
 } // namespace
 
@@ -56,7 +56,8 @@ TForm1::TForm1()
     , N30Minuten1(eintrag(this, "&30 Minuten"))
     , Aufgabentypen1(eintrag(this, "&Aufgabentypen"))
     , Eingabehinweise1(eintrag(this, "&Eingabehinweise"))
-    , fenster { Memo1, Edit1, lb_meldung, Image1, CheckBox1, bt_ls }
+    , erzeuger(erzeugeAufgabe)
+    , fenster {Memo1, Edit1, lb_meldung, Image1, CheckBox1, bt_ls}
 {
     setWindowTitle(QStringLiteral("Kelvora"));
     setObjectName(QStringLiteral("Form1"));
@@ -118,11 +119,11 @@ TForm1::TForm1()
         const char *text;
         int links, breite;
     };
-    for (const Knopf &k : { Knopf { bt_ok, "bt_ok", "ok", 8, 41 },
-             Knopf { bt_weiter, "bt_weiter", "weiter", 56, 49 },
-             Knopf { bt_ls, "bt_ls", "lösen", 152, 49 },
-             Knopf { bt_vorrechnen, "bt_vorrechnen", "vorrechen", 208, 65 },
-             Knopf { bt_abbruch, "bt_abbruch", "abbrechen", 280, 65 } }) {
+    for (const Knopf &k :
+        {Knopf {bt_ok, "bt_ok", "ok", 8, 41}, Knopf {bt_weiter, "bt_weiter", "weiter", 56, 49},
+            Knopf {bt_ls, "bt_ls", "lösen", 152, 49},
+            Knopf {bt_vorrechnen, "bt_vorrechnen", "vorrechen", 208, 65},
+            Knopf {bt_abbruch, "bt_abbruch", "abbrechen", 280, 65}}) {
         k.knopf.setBounds(k.links, 8, k.breite, 25);
         k.knopf.setName(k.name);
         k.knopf.setCaption(k.text);
@@ -155,17 +156,17 @@ TForm1::TForm1()
         int oben, hoehe;
         TColor farbe;
     };
-    for (const Balken &b : { Balken { lb_punkte, "lb_punkte", "Punktestand", 0, 25, clWhite },
-             Balken { lb_zeit, "lb_zeit", "Zeit", 344, 25, clWhite },
-             Balken { lb_richtig, "lb_richtig", "Balken richtig", 344, 1, clLime },
-             Balken { lb_falsch, "lb_falsch", "Balken falsch", 344, 1, clRed },
-             Balken { lb_leer, "lb_leer", "Balken Zeit", 344, 1, clGray } }) {
+    for (const Balken &b : {Balken {lb_punkte, "lb_punkte", "Punktestand", 0, 25, clWhite},
+             Balken {lb_zeit, "lb_zeit", "Zeit", 344, 25, clWhite},
+             Balken {lb_richtig, "lb_richtig", "Balken richtig", 344, 1, clLime},
+             Balken {lb_falsch, "lb_falsch", "Balken falsch", 344, 1, clRed},
+             Balken {lb_leer, "lb_leer", "Balken Zeit", 344, 1, clGray}}) {
         b.label.setBounds(0, b.oben, 57, b.hoehe);
         b.label.setName(b.name);
         b.label.setAccessibleDescription(b.beschreibung);
         b.label.setColor(b.farbe);
     }
-    for (TLabel *l : { &lb_punkte, &lb_zeit }) {
+    for (TLabel *l : {&lb_punkte, &lb_zeit}) {
         l->setCentered(true);
         l->setFontPixelSize(16);
     }
@@ -181,9 +182,8 @@ TForm1::TForm1()
         const char *name;
         int sekunden;
     };
-    for (const Laenge &l : { Laenge { N5Minuten1, "N5Minuten1", 300 },
-             Laenge { N10Minuten1, "N10Minuten1", 600 },
-             Laenge { N30Minuten1, "N30Minuten1", 1800 } }) {
+    for (const Laenge &l : {Laenge {N5Minuten1, "N5Minuten1", 300},
+             Laenge {N10Minuten1, "N10Minuten1", 600}, Laenge {N30Minuten1, "N30Minuten1", 1800}}) {
         l.eintrag.Tag = l.sekunden;
         l.eintrag.action()->setObjectName(QString::fromUtf8(l.name));
         l.eintrag.onClick = [this, &e = l.eintrag] { N5Minuten1Click(e); };
@@ -197,7 +197,7 @@ TForm1::TForm1()
     menuBar()->addAction(Eingabehinweise1.action());
 
     // Enter presses whichever of "ok" and "weiter" is the default button.
-    for (int taste : { int(Qt::Key_Return), int(Qt::Key_Enter) }) {
+    for (int taste : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
         auto *kurz = new QShortcut(QKeySequence(taste), this);
         QObject::connect(kurz, &QShortcut::activated, this, [this] {
             if (bt_ok.isDefault())
@@ -251,7 +251,7 @@ void TForm1::N5Minuten1Click(const TMenuItem &sender)
 {
     richtig = 0;
     falsch = 0;
-    for (TLabel *l : { &lb_falsch, &lb_richtig, &lb_leer })
+    for (TLabel *l : {&lb_falsch, &lb_richtig, &lb_leer})
         l->setHeight(0);
     lb_punkte.setCaption("0:0");
     balkenhoehe = Panel2.height() - lb_punkte.height() - lb_zeit.height();
@@ -274,7 +274,7 @@ void TForm1::bt_weiterClick()
     lb_meldung.hide();
     aufgabe.reset();
     const int id = folge->naechstes();
-    aufgabe = erzeugeAufgabe(id, fenster);
+    aufgabe = erzeuger(id, fenster);
     bt_ok.setEnabled(aufgabe != nullptr);
     bt_vorrechnen.setVisible(aufgabe && aufgabe->zeilenzahl > 0);
     setzeErgebnis(clWhite, "");
@@ -333,7 +333,7 @@ void TForm1::bt_abbruchClick()
 {
     lb_meldung.hide();
     Timer1.setEnabled(false);
-    for (TButton *b : { &bt_weiter, &bt_ls, &bt_ok, &bt_abbruch })
+    for (TButton *b : {&bt_weiter, &bt_ls, &bt_ok, &bt_abbruch})
         b->setEnabled(false);
     Aufgabentypen1.setEnabled(true);
 }

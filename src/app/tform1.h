@@ -15,6 +15,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 namespace kelvora {
@@ -69,6 +70,9 @@ public:
     int hoeheRichtig = 0;
     int hoeheFalsch = 0;
     int balkenhoehe = 0;
+
+    // Makes the exercise an id names; the catalogue, unless a test puts its own exercises in.
+    std::function<std::unique_ptr<Taufgabe>(int id, TAufgabenfenster &fenster)> erzeuger;
 
     // The other windows of the run, created after this one; none of them is owned here.
     TAufgabentypen *Aufgabentypen = nullptr;

@@ -26,8 +26,8 @@ inline QColor qc(TColor farbe)
 
 inline TColor tc(QColor farbe)
 {
-    return { static_cast<std::uint8_t>(farbe.red()), static_cast<std::uint8_t>(farbe.green()),
-        static_cast<std::uint8_t>(farbe.blue()) };
+    return {static_cast<std::uint8_t>(farbe.red()), static_cast<std::uint8_t>(farbe.green()),
+        static_cast<std::uint8_t>(farbe.blue())};
 }
 
 } // namespace kelvora

@@ -7,8 +7,11 @@
 namespace kelvora {
 
 namespace {
-    QPushButton *knopf(QWidget *w) { return static_cast<QPushButton *>(w); }
+QPushButton *knopf(QWidget *w)
+{
+    return static_cast<QPushButton *>(w);
 }
+} // namespace
 
 TButton::TButton(QWidget *parent)
     : TSteuerelement(new QPushButton(parent))
@@ -19,12 +22,30 @@ TButton::TButton(QWidget *parent)
     });
 }
 
-std::string TButton::caption() const { return ss(knopf(widget())->text()); }
-void TButton::setCaption(const std::string &text) { knopf(widget())->setText(qs(text)); }
-bool TButton::enabled() const { return widget()->isEnabled(); }
-void TButton::setEnabled(bool an) { widget()->setEnabled(an); }
-bool TButton::isDefault() const { return knopf(widget())->isDefault(); }
-void TButton::setDefault(bool an) { knopf(widget())->setDefault(an); }
+std::string TButton::caption() const
+{
+    return ss(knopf(widget())->text());
+}
+void TButton::setCaption(const std::string &text)
+{
+    knopf(widget())->setText(qs(text));
+}
+bool TButton::enabled() const
+{
+    return widget()->isEnabled();
+}
+void TButton::setEnabled(bool an)
+{
+    widget()->setEnabled(an);
+}
+bool TButton::isDefault() const
+{
+    return knopf(widget())->isDefault();
+}
+void TButton::setDefault(bool an)
+{
+    knopf(widget())->setDefault(an);
+}
 
 void TButton::setFontPixelSize(int pixel)
 {

@@ -7,8 +7,11 @@
 namespace kelvora {
 
 namespace {
-    QCheckBox *box(QWidget *w) { return static_cast<QCheckBox *>(w); }
+QCheckBox *box(QWidget *w)
+{
+    return static_cast<QCheckBox *>(w);
 }
+} // namespace
 
 TCheckBox::TCheckBox(QWidget *parent)
     : TSteuerelement(new QCheckBox(parent))
@@ -19,10 +22,22 @@ TCheckBox::TCheckBox(QWidget *parent)
     });
 }
 
-std::string TCheckBox::caption() const { return ss(box(widget())->text()); }
-void TCheckBox::setCaption(const std::string &text) { box(widget())->setText(qs(text)); }
-bool TCheckBox::checked() const { return box(widget())->isChecked(); }
-void TCheckBox::setChecked(bool an) { box(widget())->setChecked(an); }
+std::string TCheckBox::caption() const
+{
+    return ss(box(widget())->text());
+}
+void TCheckBox::setCaption(const std::string &text)
+{
+    box(widget())->setText(qs(text));
+}
+bool TCheckBox::checked() const
+{
+    return box(widget())->isChecked();
+}
+void TCheckBox::setChecked(bool an)
+{
+    box(widget())->setChecked(an);
+}
 
 void TCheckBox::setFontPixelSize(int pixel)
 {

@@ -9,28 +9,30 @@ namespace kelvora {
 
 namespace {
 
-    class Eingabezeile : public QLineEdit
+class Eingabezeile : public QLineEdit
+{
+public:
+    Eingabezeile(QWidget *parent, TEdit &feld)
+        : QLineEdit(parent)
+        , edit(feld)
+    { }
+
+protected:
+    void focusInEvent(QFocusEvent *e) override
     {
-    public:
-        Eingabezeile(QWidget *parent, TEdit &feld)
-            : QLineEdit(parent)
-            , edit(feld)
-        {
-        }
+        QLineEdit::focusInEvent(e);
+        if (edit.onEnter)
+            edit.onEnter();
+    }
 
-    protected:
-        void focusInEvent(QFocusEvent *e) override
-        {
-            QLineEdit::focusInEvent(e);
-            if (edit.onEnter)
-                edit.onEnter();
-        }
+private:
+    TEdit &edit;
+};
 
-    private:
-        TEdit &edit;
-    };
-
-    QLineEdit *zeile(QWidget *w) { return static_cast<QLineEdit *>(w); }
+QLineEdit *zeile(QWidget *w)
+{
+    return static_cast<QLineEdit *>(w);
+}
 
 } // namespace
 
@@ -43,9 +45,18 @@ TEdit::TEdit(QWidget *parent)
     });
 }
 
-std::string TEdit::text() const { return ss(zeile(widget())->text()); }
-void TEdit::setText(const std::string &text) { zeile(widget())->setText(qs(text)); }
-void TEdit::setFocus() { widget()->setFocus(Qt::OtherFocusReason); }
+std::string TEdit::text() const
+{
+    return ss(zeile(widget())->text());
+}
+void TEdit::setText(const std::string &text)
+{
+    zeile(widget())->setText(qs(text));
+}
+void TEdit::setFocus()
+{
+    widget()->setFocus(Qt::OtherFocusReason);
+}
 
 void TEdit::setFontPixelSize(int pixel)
 {

@@ -20,7 +20,7 @@ public:
     void setFontPixelSize(int pixel);
 
     std::function<void()> onChange; // text changed, by typing or by the program
-    std::function<void()> onEnter;  // gained the input focus
+    std::function<void()> onEnter; // gained the input focus
 };
 
 } // namespace kelvora

@@ -14,35 +14,35 @@ namespace kelvora {
 
 namespace {
 
-    class Bildflaeche : public QWidget
+class Bildflaeche : public QWidget
+{
+public:
+    Bildflaeche(QWidget *parent, TImage &bild)
+        : QWidget(parent)
+        , image(bild)
     {
-    public:
-        Bildflaeche(QWidget *parent, TImage &bild)
-            : QWidget(parent)
-            , image(bild)
-        {
-            setAttribute(Qt::WA_OpaquePaintEvent);
-        }
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
 
-    protected:
-        void paintEvent(QPaintEvent *) override
-        {
-            QPainter p(this);
-            p.drawImage(QPoint(0, 0), image.backing());
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.drawImage(QPoint(0, 0), image.backing());
+    }
+    void resizeEvent(QResizeEvent *) override { image.backing(); }
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        if (image.onMouseDown) {
+            // Logical pixels: the same place whatever the screen's scale.
+            const QPoint p = e->position().toPoint();
+            image.onMouseDown(p.x(), p.y());
         }
-        void resizeEvent(QResizeEvent *) override { image.backing(); }
-        void mousePressEvent(QMouseEvent *e) override
-        {
-            if (image.onMouseDown) {
-                // Logical pixels: the same place whatever the screen's scale.
-                const QPoint p = e->position().toPoint();
-                image.onMouseDown(p.x(), p.y());
-            }
-        }
+    }
 
-    private:
-        TImage &image;
-    };
+private:
+    TImage &image;
+};
 
 } // namespace
 
@@ -55,8 +55,7 @@ TImage::TImage(QWidget *parent)
     : TSteuerelement(new Bildflaeche(parent, *this))
     , d(std::make_unique<Daten>())
     , leinwand(new TCanvas(*this))
-{
-}
+{ }
 
 TImage::~TImage() = default;
 
@@ -88,45 +87,45 @@ void TImage::aktualisieren()
 
 namespace {
 
-    // A painter on the backing store with the canvas's pen, brush and mode.
-    struct Maler
+// A painter on the backing store with the canvas's pen, brush and mode.
+struct Maler
+{
+    Maler(TImage &bild, const TCanvas &c, bool mitPinsel = true)
+        : p(&bild.backing())
+        , image(bild)
     {
-        Maler(TImage &bild, const TCanvas &c, bool mitPinsel = true)
-            : p(&bild.backing())
-            , image(bild)
-        {
-            p.setRenderHint(QPainter::Antialiasing, false);
-            if (c.pen.mode == TPenMode::pmNotXor)
-                p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-            if (c.pen.style == TPenStyle::psClear) {
-                p.setPen(Qt::NoPen);
-            } else {
-                QPen stift(qc(c.pen.color));
-                stift.setWidth(std::max(1, c.pen.width));
-                stift.setCapStyle(Qt::SquareCap);
-                stift.setJoinStyle(Qt::MiterJoin);
-                p.setPen(stift);
-            }
-            if (mitPinsel && c.brush.style == TBrushStyle::bsSolid)
-                p.setBrush(qc(c.brush.color));
-            else
-                p.setBrush(Qt::NoBrush);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        if (c.pen.mode == TPenMode::pmNotXor)
+            p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+        if (c.pen.style == TPenStyle::psClear) {
+            p.setPen(Qt::NoPen);
+        } else {
+            QPen stift(qc(c.pen.color));
+            stift.setWidth(std::max(1, c.pen.width));
+            stift.setCapStyle(Qt::SquareCap);
+            stift.setJoinStyle(Qt::MiterJoin);
+            p.setPen(stift);
         }
-        ~Maler()
-        {
-            p.end();
-            image.aktualisieren();
-        }
-        QPainter p;
-        TImage &image;
-    };
-
-    // The outline of [x1, x2) x [y1, y2) for a one-pixel pen.
-    QRect aussen(int x1, int y1, int x2, int y2)
-    {
-        return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-            QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+        if (mitPinsel && c.brush.style == TBrushStyle::bsSolid)
+            p.setBrush(qc(c.brush.color));
+        else
+            p.setBrush(Qt::NoBrush);
     }
+    ~Maler()
+    {
+        p.end();
+        image.aktualisieren();
+    }
+    QPainter p;
+    TImage &image;
+};
+
+// The outline of [x1, x2) x [y1, y2) for a one-pixel pen.
+QRect aussen(int x1, int y1, int x2, int y2)
+{
+    return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+        QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+}
 
 } // namespace
 
@@ -202,8 +201,8 @@ void TCanvas::ellipse(int x1, int y1, int x2, int y2)
 void TCanvas::roundRect(int x1, int y1, int x2, int y2, int eckBreite, int eckHoehe)
 {
     Maler m(image, *this);
-    m.p.drawRoundedRect(aussen(x1, y1, x2, y2).adjusted(0, 0, -1, -1), eckBreite / 2.0,
-        eckHoehe / 2.0);
+    m.p.drawRoundedRect(
+        aussen(x1, y1, x2, y2).adjusted(0, 0, -1, -1), eckBreite / 2.0, eckHoehe / 2.0);
 }
 
 void TCanvas::polygon(const std::vector<std::pair<int, int>> &punkte)
@@ -218,13 +217,13 @@ void TCanvas::polygon(const std::vector<std::pair<int, int>> &punkte)
 }
 
 namespace {
-    QFont schriftFuer(const TFont &f)
-    {
-        QFont schrift;
-        schrift.setPointSize(std::max(1, f.size));
-        return schrift;
-    }
+QFont schriftFuer(const TFont &f)
+{
+    QFont schrift;
+    schrift.setPointSize(std::max(1, f.size));
+    return schrift;
 }
+} // namespace
 
 void TCanvas::textOut(int x, int y, const std::string &text)
 {

@@ -71,8 +71,7 @@ private:
     friend class TImage;
     explicit TCanvas(TImage &bild)
         : image(bild)
-    {
-    }
+    { }
     TImage &image;
     int stiftX = 0, stiftY = 0;
 };

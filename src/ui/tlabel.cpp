@@ -7,8 +7,11 @@
 namespace kelvora {
 
 namespace {
-    QLabel *label(QWidget *w) { return static_cast<QLabel *>(w); }
+QLabel *label(QWidget *w)
+{
+    return static_cast<QLabel *>(w);
 }
+} // namespace
 
 TLabel::TLabel(QWidget *parent)
     : TSteuerelement(new QLabel(parent))
@@ -16,7 +19,10 @@ TLabel::TLabel(QWidget *parent)
     label(widget())->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-std::string TLabel::caption() const { return ss(label(widget())->text()); }
+std::string TLabel::caption() const
+{
+    return ss(label(widget())->text());
+}
 
 void TLabel::setCaption(const std::string &text)
 {
@@ -34,7 +40,10 @@ void TLabel::setColor(TColor farbe)
     widget()->setAutoFillBackground(true);
 }
 
-std::optional<TColor> TLabel::color() const { return hintergrund; }
+std::optional<TColor> TLabel::color() const
+{
+    return hintergrund;
+}
 
 void TLabel::setFontColor(TColor farbe)
 {
@@ -57,14 +66,21 @@ void TLabel::setFontPixelSize(int pixel)
     widget()->setFont(f);
 }
 
-int TLabel::fontSize() const { return widget()->font().pointSize(); }
+int TLabel::fontSize() const
+{
+    return widget()->font().pointSize();
+}
 
 void TLabel::setCentered(bool zentriert)
 {
-    label(widget())->setAlignment(zentriert ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+    label(widget())->setAlignment(
+        zentriert ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
 }
 
-void TLabel::setWordWrap(bool umbruch) { label(widget())->setWordWrap(umbruch); }
+void TLabel::setWordWrap(bool umbruch)
+{
+    label(widget())->setWordWrap(umbruch);
+}
 
 void TLabel::setBold(bool fett)
 {

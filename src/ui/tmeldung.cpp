@@ -7,14 +7,17 @@
 namespace kelvora {
 
 namespace {
-    TWarnungsfaenger &faenger()
-    {
-        static TWarnungsfaenger f;
-        return f;
-    }
+TWarnungsfaenger &faenger()
+{
+    static TWarnungsfaenger f;
+    return f;
 }
+} // namespace
 
-void setzeWarnungsfaenger(TWarnungsfaenger f) { faenger() = std::move(f); }
+void setzeWarnungsfaenger(TWarnungsfaenger f)
+{
+    faenger() = std::move(f);
+}
 
 void zeigeWarnung(QWidget *eltern, const std::string &text, const std::string &titel)
 {

@@ -8,8 +8,11 @@
 namespace kelvora {
 
 namespace {
-    QPlainTextEdit *feld(QWidget *w) { return static_cast<QPlainTextEdit *>(w); }
+QPlainTextEdit *feld(QWidget *w)
+{
+    return static_cast<QPlainTextEdit *>(w);
 }
+} // namespace
 
 TMemo::TMemo(QWidget *parent)
     : TSteuerelement(new QPlainTextEdit(parent))
@@ -22,8 +25,14 @@ TMemo::TMemo(QWidget *parent)
     f->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 }
 
-void TMemo::clear() { feld(widget())->clear(); }
-void TMemo::append(const std::string &zeile) { feld(widget())->appendPlainText(qs(zeile)); }
+void TMemo::clear()
+{
+    feld(widget())->clear();
+}
+void TMemo::append(const std::string &zeile)
+{
+    feld(widget())->appendPlainText(qs(zeile));
+}
 
 std::vector<std::string> TMemo::lines() const
 {
@@ -34,7 +43,10 @@ std::vector<std::string> TMemo::lines() const
     return ergebnis;
 }
 
-std::string TMemo::text() const { return ss(feld(widget())->toPlainText()); }
+std::string TMemo::text() const
+{
+    return ss(feld(widget())->toPlainText());
+}
 
 void TMemo::setWordWrap(bool umbruch)
 {

@@ -15,9 +15,18 @@ TMenuItem::TMenuItem(QAction *aktion)
     });
 }
 
-std::string TMenuItem::caption() const { return ss(a->text().remove(QLatin1Char('&'))); }
-bool TMenuItem::enabled() const { return a->isEnabled(); }
-void TMenuItem::setEnabled(bool an) { a->setEnabled(an); }
+std::string TMenuItem::caption() const
+{
+    return ss(a->text().remove(QLatin1Char('&')));
+}
+bool TMenuItem::enabled() const
+{
+    return a->isEnabled();
+}
+void TMenuItem::setEnabled(bool an)
+{
+    a->setEnabled(an);
+}
 
 void TMenuItem::click()
 {

@@ -20,16 +20,46 @@ TSteuerelement::~TSteuerelement()
     delete alt;
 }
 
-bool TSteuerelement::visible() const { return w && !w->isHidden(); }
-void TSteuerelement::setVisible(bool sichtbar) { w->setVisible(sichtbar); }
-int TSteuerelement::left() const { return w->x(); }
-int TSteuerelement::top() const { return w->y(); }
-int TSteuerelement::width() const { return w->width(); }
-int TSteuerelement::height() const { return w->height(); }
-void TSteuerelement::setLeft(int wert) { w->move(wert, w->y()); }
-void TSteuerelement::setTop(int wert) { w->move(w->x(), wert); }
-void TSteuerelement::setWidth(int wert) { w->setFixedWidth(wert); }
-void TSteuerelement::setHeight(int wert) { w->setFixedHeight(wert); }
+bool TSteuerelement::visible() const
+{
+    return w && !w->isHidden();
+}
+void TSteuerelement::setVisible(bool sichtbar)
+{
+    w->setVisible(sichtbar);
+}
+int TSteuerelement::left() const
+{
+    return w->x();
+}
+int TSteuerelement::top() const
+{
+    return w->y();
+}
+int TSteuerelement::width() const
+{
+    return w->width();
+}
+int TSteuerelement::height() const
+{
+    return w->height();
+}
+void TSteuerelement::setLeft(int wert)
+{
+    w->move(wert, w->y());
+}
+void TSteuerelement::setTop(int wert)
+{
+    w->move(w->x(), wert);
+}
+void TSteuerelement::setWidth(int wert)
+{
+    w->setFixedWidth(wert);
+}
+void TSteuerelement::setHeight(int wert)
+{
+    w->setFixedHeight(wert);
+}
 
 void TSteuerelement::setBounds(int links, int oben, int breite, int hoehe)
 {
@@ -37,8 +67,14 @@ void TSteuerelement::setBounds(int links, int oben, int breite, int hoehe)
     w->setFixedSize(breite, hoehe);
 }
 
-void TSteuerelement::setName(const std::string &name) { w->setObjectName(qs(name)); }
-void TSteuerelement::setAccessibleName(const std::string &name) { w->setAccessibleName(qs(name)); }
+void TSteuerelement::setName(const std::string &name)
+{
+    w->setObjectName(qs(name));
+}
+void TSteuerelement::setAccessibleName(const std::string &name)
+{
+    w->setAccessibleName(qs(name));
+}
 
 void TSteuerelement::setAccessibleDescription(const std::string &beschreibung)
 {

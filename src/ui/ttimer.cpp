@@ -22,9 +22,18 @@ TTimer::TTimer()
 
 TTimer::~TTimer() = default;
 
-int TTimer::interval() const { return d->timer.interval(); }
-void TTimer::setInterval(int ms) { d->timer.setInterval(ms); }
-bool TTimer::enabled() const { return d->an; }
+int TTimer::interval() const
+{
+    return d->timer.interval();
+}
+void TTimer::setInterval(int ms)
+{
+    d->timer.setInterval(ms);
+}
+bool TTimer::enabled() const
+{
+    return d->an;
+}
 
 void TTimer::setEnabled(bool an)
 {

@@ -17,12 +17,8 @@ public:
     TSkriptquelle(std::initializer_list<std::pair<int, int>> paare)
         : schritte(paare)
         , umleitung(*this)
-    {
-    }
-    ~TSkriptquelle() override
-    {
-        EXPECT_EQ(naechster, schritte.size()) << "unused scripted draws";
-    }
+    { }
+    ~TSkriptquelle() override { EXPECT_EQ(naechster, schritte.size()) << "unused scripted draws"; }
 
     int ziehe(int n) override
     {
@@ -47,7 +43,7 @@ private:
 // zufall(a, b) as one scripted pair: the draw it makes and the value it should return.
 inline std::pair<int, int> zieheZufall(int a, int b, int ergebnis)
 {
-    return { b - a + 1, ergebnis - a };
+    return {b - a + 1, ergebnis - a};
 }
 
 } // namespace kelvora::test

@@ -9,24 +9,24 @@ namespace kelvora {
 
 namespace {
 
-    class TStandardquelle final : public TZufallsquelle
+class TStandardquelle final : public TZufallsquelle
+{
+public:
+    int ziehe(int n) override
     {
-    public:
-        int ziehe(int n) override
-        {
-            assert(n >= 1);
-            return std::uniform_int_distribution<int>(0, n - 1)(generator);
-        }
-        std::mt19937 generator { 5489u };
-    };
-
-    TStandardquelle &standardquelle()
-    {
-        static TStandardquelle quelle;
-        return quelle;
+        assert(n >= 1);
+        return std::uniform_int_distribution<int>(0, n - 1)(generator);
     }
+    std::mt19937 generator {5489u};
+};
 
-    TZufallsquelle *aktuelleQuelle = nullptr;
+TStandardquelle &standardquelle()
+{
+    static TStandardquelle quelle;
+    return quelle;
+}
+
+TZufallsquelle *aktuelleQuelle = nullptr;
 
 } // namespace
 

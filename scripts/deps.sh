@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs what Kelvora needs to build, run and test on Debian 12, only when something is missing.
+# Quiet when everything is already there. Needs root (or sudo) for apt-get.
+set -euo pipefail
+
+pakete=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
+  libgtest-dev googletest libbenchmark-dev
+  clang-14 libclang-rt-14-dev clang-format
+  xvfb xauth x11-utils xdotool dbus-x11 at-spi2-core python3-pyatspi
+  fonts-dejavu-core desktop-file-utils appstream
+)
+
+fehlend=()
+for p in "${pakete[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    fehlend+=("$p")
+  fi
+done
+[ ${#fehlend[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${fehlend[*]}"
+als_root=()
+[ "$(id -u)" -eq 0 ] || als_root=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${als_root[@]}" apt-get update -qq
+"${als_root[@]}" apt-get install -y -qq --no-install-recommends "${fehlend[@]}" >/dev/null

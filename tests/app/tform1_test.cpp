@@ -1,0 +1,266 @@
+#include "support/fensterfixture.h"
+
+#include "ui/tmemo.h"
+
+namespace kelvora::test {
+namespace {
+
+// A stand-in exercise: "42" is right, "x" malformed, anything else wrong.
+class TTestaufgabe : public Taufgabe
+{
+public:
+    TTestaufgabe(TAufgabenfenster &f, int zeilen)
+        : Taufgabe(f)
+    {
+        mo_frage.append("Frage");
+        loesung = "42";
+        for (int i = 0; i < zeilen; ++i)
+            al("Zeile");
+    }
+    void bewerten() override
+    {
+        if (leertest())
+            return;
+        if (ed_eingabe.text() == "x")
+            eingabefehler(meldungForm);
+        else
+            korrekt = ed_eingabe.text() == "42";
+    }
+};
+
+class Testablauf : public FensterTest
+{
+protected:
+    Testablauf()
+    {
+        form->erzeuger = [this](int id, TAufgabenfenster &f) -> std::unique_ptr<Taufgabe> {
+            ++erzeugt;
+            if (id == 0)
+                return nullptr;
+            return std::make_unique<TTestaufgabe>(f, id == 2 ? 3 : 0);
+        };
+    }
+    void starte(int id = 1) { stelle(id); }
+    std::string punkte() const { return form->lb_punkte.caption(); }
+    void ticks(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            form->Timer1Timer();
+    }
+    int erzeugt = 0;
+};
+
+TEST_F(Testablauf, StartShowsEmptyScoreAndFirstExerciseUnscored)
+{
+    starte();
+    EXPECT_EQ(punkte(), "0:0");
+    EXPECT_EQ(form->lb_zeit.caption(), "00:00");
+    EXPECT_EQ(form->lb_richtig.height(), 0);
+    EXPECT_EQ(form->lb_falsch.height(), 0);
+    EXPECT_EQ(form->lb_leer.height(), 0);
+    EXPECT_EQ(form->balkenhoehe, 319);
+    ASSERT_TRUE(form->aufgabe);
+    EXPECT_EQ(form->Memo1.lines().back(), "Frage");
+    EXPECT_TRUE(form->bt_ok.enabled());
+    EXPECT_TRUE(form->bt_ok.isDefault());
+    EXPECT_FALSE(form->bt_weiter.isDefault());
+    EXPECT_TRUE(form->bt_ls.enabled());
+    EXPECT_FALSE(form->Aufgabentypen1.enabled());
+    EXPECT_EQ(form->falsch + form->richtig, 0);
+}
+
+TEST_F(Testablauf, WeiterOnOpenExerciseCountsOneWrong)
+{
+    starte();
+    form->bt_weiter.click();
+    EXPECT_EQ(punkte(), "0:1");
+    EXPECT_EQ(form->falsch, 1);
+}
+
+TEST_F(Testablauf, OkRightThenWeiterCountsOnce)
+{
+    starte();
+    EXPECT_EQ(antworte("42"), Urteil::richtig);
+    EXPECT_EQ(punkte(), "1:1");
+    EXPECT_FALSE(form->bt_ok.enabled());
+    EXPECT_TRUE(form->bt_weiter.isDefault());
+    EXPECT_EQ(form->Shape1.accessibleDescription(), "richtig");
+    form->bt_weiter.click();
+    EXPECT_EQ(punkte(), "1:1");
+    EXPECT_EQ(form->Shape1.brushColor(), clWhite);
+    EXPECT_EQ(antworte("7"), Urteil::falsch);
+    EXPECT_EQ(punkte(), "1:2");
+    EXPECT_EQ(form->Shape1.brushColor(), clRed);
+}
+
+TEST_F(Testablauf, InputErrorScoresNothingAndKeepsOk)
+{
+    starte();
+    EXPECT_EQ(antworte("   "), Urteil::eingabefehler);
+    EXPECT_EQ(meldung(), "Es wurde nichts eingegeben");
+    EXPECT_TRUE(form->lb_meldung.visible());
+    EXPECT_EQ(form->lb_meldung.color(), clRed);
+    EXPECT_EQ(antworte("x"), Urteil::eingabefehler);
+    EXPECT_EQ(meldung(), "Die Eingabe entspricht nicht der erwarteten Form.");
+    EXPECT_TRUE(form->bt_ok.enabled());
+    EXPECT_EQ(punkte(), "0:0");
+    EXPECT_EQ(antworte("42"), Urteil::richtig);
+    EXPECT_EQ(punkte(), "1:1");
+}
+
+TEST_F(Testablauf, TypingHidesTheMessage)
+{
+    starte();
+    antworte("");
+    ASSERT_TRUE(form->lb_meldung.visible());
+    QTest::keyClicks(form->Edit1.widget(), "4");
+    EXPECT_FALSE(form->lb_meldung.visible());
+}
+
+TEST_F(Testablauf, LoesenThenWeiterCountsOnceAndShowsSolution)
+{
+    starte();
+    antworte("");
+    form->bt_ls.click();
+    EXPECT_EQ(meldung(), "42");
+    EXPECT_EQ(form->lb_meldung.color(), clLime);
+    EXPECT_EQ(form->lb_meldung.fontSize(), 12);
+    EXPECT_FALSE(form->bt_ok.enabled());
+    EXPECT_EQ(punkte(), "0:1");
+    // After "lösen" Enter stays on the disabled "ok".
+    EXPECT_TRUE(form->bt_ok.isDefault());
+    form->bt_weiter.click();
+    EXPECT_EQ(punkte(), "0:1");
+}
+
+TEST_F(Testablauf, LoesenAfterOkCountsNothingMore)
+{
+    starte();
+    antworte("42");
+    form->bt_ls.click();
+    EXPECT_EQ(punkte(), "1:1");
+}
+
+TEST_F(Testablauf, VorrechnenIsShownOnlyForExercisesWithLines)
+{
+    starte(1);
+    EXPECT_FALSE(form->bt_vorrechnen.visible());
+    starte(2);
+    EXPECT_TRUE(form->bt_vorrechnen.visible());
+}
+
+TEST_F(Testablauf, FiveMinuteTestEndsOneTickAfterItsLength)
+{
+    starte();
+    ticks(299);
+    EXPECT_EQ(form->lb_zeit.caption(), "4:59");
+    ticks(1);
+    EXPECT_EQ(form->lb_zeit.caption(), "5:0");
+    EXPECT_TRUE(form->bt_weiter.enabled());
+    ticks(1);
+    EXPECT_FALSE(form->Timer1.enabled());
+    for (TButton *b : {&form->bt_ok, &form->bt_weiter, &form->bt_ls, &form->bt_abbruch})
+        EXPECT_FALSE(b->enabled()) << b->caption();
+    EXPECT_TRUE(form->Aufgabentypen1.enabled());
+    EXPECT_EQ(form->lb_zeit.caption(), "5:0");
+}
+
+TEST_F(Testablauf, ClockTextHasNoLeadingZeros)
+{
+    starte();
+    ticks(7);
+    EXPECT_EQ(form->lb_zeit.caption(), "0:7");
+    ticks(58);
+    EXPECT_EQ(form->lb_zeit.caption(), "1:5");
+}
+
+TEST_F(Testablauf, AbbrechenEndsTheTestButKeepsTheExercise)
+{
+    starte();
+    form->bt_abbruch.click();
+    EXPECT_FALSE(form->Timer1.enabled());
+    EXPECT_FALSE(form->bt_ok.enabled());
+    EXPECT_TRUE(form->Aufgabentypen1.enabled());
+    EXPECT_TRUE(form->aufgabe);
+    EXPECT_EQ(punkte(), "0:0");
+}
+
+TEST_F(Testablauf, NewTestDuringATestRestartsWithoutScoring)
+{
+    starte();
+    antworte("7");
+    form->bt_weiter.click();
+    ticks(30);
+    ASSERT_EQ(punkte(), "0:1");
+    form->N10Minuten1.click();
+    EXPECT_EQ(punkte(), "0:0");
+    EXPECT_EQ(form->lb_zeit.caption(), "00:00");
+    EXPECT_EQ(form->testdauer, 600);
+    EXPECT_EQ(form->sekunden, 0);
+    EXPECT_EQ(form->richtig + form->falsch, 0);
+    EXPECT_EQ(form->lb_falsch.height(), 0);
+}
+
+TEST_F(Testablauf, EmptySequenceCreatesNoExercise)
+{
+    starte(0);
+    EXPECT_FALSE(form->aufgabe);
+    EXPECT_FALSE(form->bt_ok.enabled());
+    EXPECT_FALSE(form->bt_vorrechnen.visible());
+    EXPECT_TRUE(form->bt_weiter.enabled());
+    form->bt_weiter.click();
+    EXPECT_FALSE(form->aufgabe);
+    EXPECT_EQ(erzeugt, 2);
+}
+
+TEST_F(Testablauf, EnterMeansOkThenWeiter)
+{
+    starte();
+    form->Edit1.setText("42");
+    QTest::keyClick(form->Edit1.widget(), Qt::Key_Return);
+    EXPECT_EQ(punkte(), "1:1");
+    EXPECT_FALSE(form->bt_ok.enabled());
+    QTest::keyClick(form->Edit1.widget(), Qt::Key_Return);
+    EXPECT_TRUE(form->bt_ok.enabled()) << "Enter after ok means weiter";
+    EXPECT_EQ(punkte(), "1:1");
+}
+
+// Bar heights: balkenhoehe 319 in a 300 s test.
+struct Balkenfall
+{
+    int sekunden, richtig, falsch;
+    int leer, hoeheRichtig, hoeheFalsch;
+};
+
+class Balken : public Testablauf, public ::testing::WithParamInterface<Balkenfall>
+{ };
+
+TEST_P(Balken, HeightsFollowTheIntegerFormulas)
+{
+    const Balkenfall f = GetParam();
+    starte();
+    form->richtig = f.richtig;
+    form->falsch = f.falsch;
+    form->sekunden = f.sekunden;
+    form->wertung(0);
+    EXPECT_EQ(form->lb_leer.height(), f.leer);
+    if (f.richtig + f.falsch == 0) {
+        EXPECT_EQ(form->lb_leer.top(), 344 - f.leer) << "grey bar grows up from the clock";
+    } else {
+        EXPECT_EQ(form->hoeheRichtig, f.hoeheRichtig);
+        EXPECT_EQ(form->hoeheFalsch, f.hoeheFalsch);
+        EXPECT_EQ(form->lb_falsch.top(), 344 - f.hoeheFalsch);
+        EXPECT_EQ(form->lb_richtig.top(), 344 - f.hoeheFalsch - f.hoeheRichtig);
+        EXPECT_EQ(form->lb_richtig.height(), f.hoeheRichtig);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabelle, Balken,
+    ::testing::Values(Balkenfall {0, 0, 0, 0, 0, 0}, Balkenfall {1, 0, 0, 1, 0, 0},
+        Balkenfall {150, 0, 0, 159, 0, 0}, Balkenfall {300, 0, 0, 319, 0, 0},
+        // 319*150*1/3/300 = 53.16 -> 53; 319*150*2/3/300 = 106.33 -> 106
+        Balkenfall {150, 1, 2, 0, 53, 106}, Balkenfall {300, 3, 2, 0, 191, 127},
+        Balkenfall {7, 1, 0, 0, 7, 0}, Balkenfall {299, 0, 5, 0, 0, 317}));
+
+} // namespace
+} // namespace kelvora::test

@@ -1,0 +1,122 @@
+#include "ui/timage.h"
+
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace kelvora {
+namespace {
+
+class Leinwand : public ::testing::Test
+{
+protected:
+    Leinwand()
+    {
+        eltern.resize(120, 100);
+        bild.setBounds(0, 0, 100, 80);
+        c.pen = TPen {};
+        c.brush = TBrush {};
+        c.fillRect(0, 0, 100, 80);
+    }
+    QWidget eltern;
+    TImage bild {&eltern};
+    TCanvas &c = bild.canvas();
+};
+
+TEST_F(Leinwand, LineLeavesItsEndPointUnset)
+{
+    c.moveTo(10, 10);
+    c.lineTo(20, 10);
+    EXPECT_EQ(c.pixel(10, 10), clBlack);
+    EXPECT_EQ(c.pixel(19, 10), clBlack);
+    EXPECT_EQ(c.pixel(20, 10), clWhite);
+    c.lineTo(20, 20);
+    EXPECT_EQ(c.pixel(20, 10), clBlack) << "the joint is set by the next segment";
+    EXPECT_EQ(c.pixel(20, 20), clWhite);
+    EXPECT_EQ(c.penX(), 20);
+    EXPECT_EQ(c.penY(), 20);
+}
+
+TEST_F(Leinwand, RectangleCoversItsCornersHalfOpen)
+{
+    c.pen.color = clRed;
+    c.brush.color = clAqua;
+    c.rectangle(10, 10, 15, 15);
+    EXPECT_EQ(c.pixel(10, 10), clRed);
+    EXPECT_EQ(c.pixel(14, 14), clRed);
+    EXPECT_EQ(c.pixel(15, 15), clWhite);
+    EXPECT_EQ(c.pixel(15, 12), clWhite);
+    EXPECT_EQ(c.pixel(12, 12), clAqua);
+}
+
+TEST_F(Leinwand, NotXorTwiceRestoresThePixels)
+{
+    c.moveTo(0, 12);
+    c.lineTo(40, 12); // a black line through the mark
+    const QImage vorher = bild.backing().copy();
+    c.pen.mode = TPenMode::pmNotXor;
+    c.pen.color = clRed;
+    c.rectangle(8, 10, 13, 15);
+    EXPECT_EQ(c.pixel(8, 10), clRed) << "red outline on white";
+    EXPECT_EQ(c.pixel(10, 12), clBlack) << "white brush leaves the inside alone";
+    EXPECT_NE(bild.backing(), vorher);
+    c.rectangle(8, 10, 13, 15);
+    EXPECT_EQ(bild.backing(), vorher);
+}
+
+TEST_F(Leinwand, TextStandsOnTheBrushColour)
+{
+    c.brush.color = clYellow;
+    c.font.size = 11;
+    const int b = c.textWidth("Test"), h = c.textHeight("Test");
+    ASSERT_GT(b, 10);
+    ASSERT_GT(h, 8);
+    c.textOut(5, 5, "Test");
+    EXPECT_EQ(c.pixel(5, 5), clYellow);
+    EXPECT_EQ(c.pixel(5 + b - 1, 5 + h - 1), clYellow);
+    EXPECT_EQ(c.pixel(5 + b, 5), clWhite);
+    int dunkel = 0;
+    for (int y = 5; y < 5 + h; ++y)
+        for (int x = 5; x < 5 + b; ++x)
+            dunkel += c.pixel(x, y).r < 100;
+    EXPECT_GT(dunkel, 10) << "the letters are drawn";
+}
+
+TEST_F(Leinwand, PenStyleClearFillsWithoutOutline)
+{
+    c.pen.style = TPenStyle::psClear;
+    c.brush.color = clGreen;
+    c.polygon({{10, 10}, {30, 10}, {30, 30}, {10, 30}});
+    EXPECT_EQ(c.pixel(20, 20), clGreen);
+    c.rectangle(40, 40, 50, 50);
+    EXPECT_EQ(c.pixel(40, 40), clGreen);
+    EXPECT_EQ(c.pixel(49, 49), clGreen);
+    EXPECT_EQ(c.pixel(50, 50), clWhite);
+}
+
+TEST_F(Leinwand, MouseDownReportsImagePixels)
+{
+    eltern.show();
+    int mx = -1, my = -1;
+    bild.onMouseDown = [&](int x, int y) {
+        mx = x;
+        my = y;
+    };
+    QTest::mouseClick(bild.widget(), Qt::LeftButton, {}, QPoint(37, 21));
+    EXPECT_EQ(mx, 37);
+    EXPECT_EQ(my, 21);
+}
+
+TEST_F(Leinwand, DrawingSurvivesAResize)
+{
+    c.pen.color = clBlue;
+    c.moveTo(5, 5);
+    c.lineTo(6, 5);
+    bild.setWidth(150);
+    EXPECT_EQ(c.pixel(5, 5), clBlue);
+    EXPECT_EQ(c.pixel(140, 5), clWhite);
+}
+
+} // namespace
+} // namespace kelvora
