@@ -1,5 +1,17 @@
 #include "app/katalog.h"
 
+#include "exercises/parabola/tanordnen.h"
+#include "exercises/parabola/teinparameter.h"
+#include "exercises/parabola/tmaxmin.h"
+#include "exercises/parabola/tnullstellen.h"
+#include "exercises/parabola/tqgl.h"
+#include "exercises/parabola/tscheitelpunkt.h"
+#include "exercises/parabola/tvieta.h"
+#include "exercises/parabola/txwerte.h"
+#include "exercises/parabola/tyschnitt.h"
+#include "exercises/parabola/tywert.h"
+#include "exercises/wordproblems/ttextaufgabe.h"
+
 namespace kelvora {
 
 namespace {
@@ -10,23 +22,29 @@ template<class T> std::unique_ptr<Taufgabe> neu(TAufgabenfenster &f, int variant
     return std::make_unique<T>(f, variante);
 }
 
+// The one class whose constructor takes no variant.
+std::unique_ptr<Taufgabe> vieta(TAufgabenfenster &f, int)
+{
+    return std::make_unique<TVieta>(f);
+}
+
 // The whole catalogue, in id order.
 constexpr TKatalogzeile zeilen[] = {
     {1, 6, nullptr}, // Tmarkieren
     {7, 12, nullptr}, // Tablesen
-    {13, 18, nullptr}, // TScheitelpunkt
-    {19, 22, nullptr}, // Tanordnen
-    {23, 25, nullptr}, // Tywert
-    {26, 28, nullptr}, // Txwerte
-    {29, 31, nullptr}, // Tyschnitt
-    {32, 34, nullptr}, // TNullstellen
-    {35, 35, nullptr}, // TVieta (no variant)
-    {36, 47, nullptr}, // TqGl
+    {13, 18, neu<TScheitelpunkt>}, // TScheitelpunkt
+    {19, 22, neu<Tanordnen>}, // Tanordnen
+    {23, 25, neu<Tywert>}, // Tywert
+    {26, 28, neu<Txwerte>}, // Txwerte
+    {29, 31, neu<Tyschnitt>}, // Tyschnitt
+    {32, 34, neu<TNullstellen>}, // TNullstellen
+    {35, 35, vieta}, // TVieta (no variant)
+    {36, 47, neu<TqGl>}, // TqGl
     {48, 53, nullptr}, // Tdurch3Punkte
-    {54, 56, nullptr}, // TeinParameter
+    {54, 56, neu<TeinParameter>}, // TeinParameter
     {57, 59, nullptr}, // TSchnittpunkte::CreateGerade
     {60, 62, nullptr}, // TSchnittpunkte::CreateParabel
-    {63, 68, nullptr}, // Tmaxmin
+    {63, 68, neu<Tmaxmin>}, // Tmaxmin
     {69, 70, nullptr}, // Tbremsen
     {71, 75, nullptr}, // TFall
     {76, 77, nullptr}, // Tgeometrie
@@ -34,10 +52,10 @@ constexpr TKatalogzeile zeilen[] = {
     {82, 84, nullptr}, // Tparabelformen::CreateParabolantenne
     {85, 87, nullptr}, // Tparabelformen::CreateWasserspeier
     {88, 91, nullptr}, // Tparabelformen::CreateFontaene
-    {92, 94, nullptr}, // Ttextaufgabe::CreateKanal
-    {95, 97, nullptr}, // Ttextaufgabe::CreateRechteckgitter
-    {98, 100, nullptr}, // Ttextaufgabe::CreateWasserrinne
-    {101, 103, nullptr}, // Ttextaufgabe::CreateGehege
+    {92, 94, &Ttextaufgabe::CreateKanal},
+    {95, 97, &Ttextaufgabe::CreateRechteckgitter},
+    {98, 100, &Ttextaufgabe::CreateWasserrinne},
+    {101, 103, &Ttextaufgabe::CreateGehege},
 };
 
 } // namespace

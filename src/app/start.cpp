@@ -42,7 +42,7 @@ int starteProgramm(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvora"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kelvora"));
-    QApplication::setDesktopFileName(QStringLiteral("kelvora"));
+    QApplication::setDesktopFileName(QStringLiteral("de.kelvora.Kelvora"));
 
     // Qt's own buttons and boxes speak German like the rest of the program.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

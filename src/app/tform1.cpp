@@ -5,11 +5,12 @@
 #include "dialogs/teingabehinweise.h"
 #include "dialogs/tloesungsblatt.h"
 #include "exercises/base/zufall.h"
+#include "ui/tmeldung.h"
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QKeyEvent>
 #include <QMenuBar>
-#include <QShortcut>
 
 #include <string>
 
@@ -196,17 +197,6 @@ TForm1::TForm1()
     Eingabehinweise1.onClick = [this] { Eingabehinweise1Click(); };
     menuBar()->addAction(Eingabehinweise1.action());
 
-    // Enter presses whichever of "ok" and "weiter" is the default button.
-    for (int taste : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
-        auto *kurz = new QShortcut(QKeySequence(taste), this);
-        QObject::connect(kurz, &QShortcut::activated, this, [this] {
-            if (bt_ok.isDefault())
-                bt_ok.click();
-            else if (bt_weiter.isDefault())
-                bt_weiter.click();
-        });
-    }
-
     Timer1.setInterval(1000);
     Timer1.onTimer = [this] { Timer1Timer(); };
     setTabOrder(Edit1.widget(), bt_ok.widget());
@@ -224,6 +214,21 @@ TForm1::~TForm1()
 {
     // The exercise borrows controls: it goes first.
     aufgabe.reset();
+}
+
+void TForm1::keyPressEvent(QKeyEvent *e)
+{
+    // Enter presses whichever of "ok" and "weiter" is the default button; the answer field
+    // and the other controls pass it on to the window.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (bt_ok.isDefault())
+            bt_ok.click();
+        else if (bt_weiter.isDefault())
+            bt_weiter.click();
+        e->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
 }
 
 void TForm1::setzeLoesungsblatt(Tloesungsblatt *blatt)
@@ -355,10 +360,72 @@ void TForm1::Edit1Enter()
     lb_meldung.hide();
 }
 
+void TForm1::formVarianten(TAufgabenmenge &menge, int f) const
+{
+    const TAufgabentypen &d = *Aufgabentypen;
+    for (int s : {0, 3}) {
+        if (s == 3 && !d.cb_auchGestreckteForm.checked())
+            break;
+        if (d.cb_Normalform.checked())
+            menge.set(f + s + 1);
+        if (d.cb_faktorisierteForm.checked())
+            menge.set(f + s + 2);
+        if (d.cb_scheitelform.checked())
+            menge.set(f + s);
+    }
+}
+
 void TForm1::Aufgabentypen1Click()
 {
-    if (Aufgabentypen)
-        Aufgabentypen->zeige();
+    if (!Aufgabentypen)
+        return;
+    TAufgabentypen &d = *Aufgabentypen;
+    // However the dialog was closed, its boxes are read.
+    d.zeige();
+    TAufgabenmenge menge;
+    if ((d.cb_GleichungAblesen.checked() || d.cb_ParabelpunkteMarkieren.checked())
+        && !d.cb_scheitelform.checked() && !d.cb_Normalform.checked()
+        && !d.cb_faktorisierteForm.checked())
+        d.cb_scheitelform.setChecked(true);
+    if (d.cb_GleichungAblesen.checked())
+        formVarianten(menge, 7);
+    if (d.cb_ParabelpunkteMarkieren.checked())
+        formVarianten(menge, 1);
+
+    struct Bereich
+    {
+        const TCheckBox &box;
+        int von, bis;
+    };
+    const bool brueche = d.cb_brueche.checked();
+    for (const Bereich &b : {Bereich {d.cb_scheitel, 13, 18}, Bereich {d.cb_maxmin, 63, 68},
+             Bereich {d.cb_sortieren, 19, 22}, Bereich {d.cb_ywerte, 23, 25},
+             Bereich {d.cb_yschnitt, 29, 31}, Bereich {d.cb_xwerte, 26, 28},
+             Bereich {d.cb_Nullstellen, 32, 34}, Bereich {d.cb_Vieta, 35, 35},
+             Bereich {d.cb_normal, 36, 38}, Bereich {d.cb_allgemein, 39, 41},
+             Bereich {d.cb_1parameter, 54, 56}, Bereich {d.cb_PGschnitt, 57, 59},
+             Bereich {d.cb_PPschnitt, 60, 62}, Bereich {d.cb_physik, 69, 75},
+             Bereich {d.cb_geometrie, 76, 81}, Bereich {d.cb_parabelformen, 82, 91},
+             Bereich {d.cb_optimierung, 92, 103}}) {
+        if (!b.box.checked())
+            continue;
+        for (int id = b.von; id <= b.bis; ++id)
+            menge.set(id);
+        // Fractions add the fractional variants of the two equation types.
+        if (brueche && (&b.box == &d.cb_normal || &b.box == &d.cb_allgemein))
+            for (int id = b.von + 6; id <= b.bis + 6; ++id)
+                menge.set(id);
+    }
+    if (d.cb_normalsteckbrief.checked())
+        for (int id : {48, 50, 51, 53})
+            menge.set(id);
+    if (d.cb_allgemeinSteckbrief.checked())
+        for (int id : {49, 52})
+            menge.set(id);
+
+    if (menge.none())
+        zeigeWarnung(this, "Es wurde nichts ausgewählt!", "Aufgabentypen");
+    folge = std::make_unique<TFolge>(menge);
 }
 
 void TForm1::Eingabehinweise1Click()

@@ -96,7 +96,12 @@ public:
     void Eingabehinweise1Click();
     void wertung(int d);
 
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+
 private:
+    // Adds the chosen form variants of a six-variant type starting at id f.
+    void formVarianten(TAufgabenmenge &menge, int f) const;
     void setzeErgebnis(TColor farbe, const char *inWorten);
     TAufgabenfenster fenster;
 };

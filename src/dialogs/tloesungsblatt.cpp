@@ -8,8 +8,9 @@ Tloesungsblatt::Tloesungsblatt(QWidget *eltern)
 {
     setObjectName(QStringLiteral("loesungsblatt"));
     setWindowTitle(QString::fromUtf8("Lösungsweg"));
-    setFixedSize(419, 429);
-    Image1.setBounds(0, 0, 419, 429);
+    // 419 x 429 with its frame; the image fills the client area.
+    setFixedSize(411, 402);
+    Image1.setBounds(0, 0, 411, 402);
     Image1.setName("Image1");
     Image1.setAccessibleName("Lösungsweg");
 }

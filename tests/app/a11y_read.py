@@ -1,0 +1,105 @@
+#!/usr/bin/python3
+# Reads the running program the way a screen reader does, over AT-SPI: the question, the
+# answer field, the message, the result in words, the score and the clock.
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+programm = sys.argv[1]
+proc = subprocess.Popen([programm], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+
+
+def fail(text):
+    print("FAIL:", text)
+    proc.kill()
+    sys.exit(1)
+
+
+def warte(bedingung, was, sekunden=15):
+    ende = time.time() + sekunden
+    while time.time() < ende:
+        wert = bedingung()
+        if wert:
+            return wert
+        time.sleep(0.1)
+    fail("timed out waiting for " + was)
+
+
+def app():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        a = desktop.getChildAtIndex(i)
+        if a is not None and a.name.lower().startswith("kelvora"):
+            return a
+    return None
+
+
+def alle(knoten):
+    yield knoten
+    for i in range(knoten.childCount):
+        kind = knoten.getChildAtIndex(i)
+        if kind is not None:
+            yield from alle(kind)
+
+
+def finde(wurzel, bedingung):
+    for k in alle(wurzel):
+        try:
+            if bedingung(k):
+                return k
+        except Exception:
+            pass
+    return None
+
+
+def text(k):
+    t = k.queryText()
+    return t.getText(0, t.characterCount)
+
+
+def sichtbar(k):
+    return k.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def aktion(k):
+    k.queryAction().doAction(0)
+
+
+a = warte(app, "the application on the bus")
+fenster = warte(lambda: finde(a, lambda k: k.getRole() == pyatspi.ROLE_FRAME and k.name == "Kelvora"),
+                "the main window")
+memo = warte(lambda: finde(fenster, lambda k: k.name == "Aufgabe"), "the question pane")
+edit = warte(lambda: finde(fenster, lambda k: k.name == "Antwort"), "the answer field")
+punkte = warte(lambda: finde(fenster, lambda k: k.description == "Punktestand"), "the score")
+zeit = warte(lambda: finde(fenster, lambda k: k.description == "Zeit"), "the clock")
+licht = warte(lambda: finde(fenster, lambda k: k.name == "Ergebnis"), "the result light")
+meldung = warte(lambda: finde(fenster, lambda k: k.description == "Meldung"), "the message label")
+if punkte.name != "0:0" or zeit.name != "00:00":
+    fail("start state reads %r / %r" % (punkte.name, zeit.name))
+
+eintrag = warte(lambda: finde(fenster, lambda k: k.name == "5 Minuten"), "the menu entry 5 Minuten")
+aktion(eintrag)
+warte(lambda: text(memo).strip(), "a question in the question pane")
+print("question:", text(memo).replace("\n", " / "))
+
+edit.queryEditableText().setTextContents("1")
+warte(lambda: text(edit) == "1", "the typed answer")
+ok = finde(fenster, lambda k: k.getRole() == pyatspi.ROLE_PUSH_BUTTON and k.name == "ok")
+aktion(ok)
+ergebnis = warte(lambda: licht.description or (sichtbar(meldung) and meldung.name), "the verdict")
+print("after ok:", repr(licht.description), repr(meldung.name))
+if licht.description not in ("richtig", "falsch") and not meldung.name:
+    fail("no verdict in words")
+
+loesen = finde(fenster, lambda k: k.getRole() == pyatspi.ROLE_PUSH_BUTTON and k.name == "lösen")
+aktion(loesen)
+warte(lambda: sichtbar(meldung) and meldung.name, "the solution text")
+print("solution:", meldung.name)
+warte(lambda: punkte.name.endswith(":1"), "the score after one scored exercise")
+print("score:", punkte.name)
+warte(lambda: zeit.name not in ("00:00", "0:0") and ":" in zeit.name, "the clock to run", 10)
+print("clock:", zeit.name)
+proc.kill()
+print("a11y ok")
