@@ -279,7 +279,8 @@ void TFunktion::fform(double &a, double &k1, double &k2)
     } else {
         k2 = linfaktor();
     }
-    if (k2 < k1)
+    // Ordered as ordne does; done here so the parser needs nothing but itself.
+    if (k1 > k2)
         std::swap(k1, k2);
     if (ch != Endezeichen)
         Fehler();
