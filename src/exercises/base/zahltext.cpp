@@ -1,0 +1,171 @@
+#include "exercises/base/zahltext.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace kelvora {
+
+namespace {
+
+// |x| = 0.d1 d2 d3 ... × 10^E, rounded to at most K significant digits. No digits means zero.
+struct TZiffern
+{
+    bool negativ = false;
+    char ziffern[20] = {};
+    int anzahl = 0;
+    int E = 0;
+};
+
+// The 18 significant digits of the exact binary value of x, not yet rounded.
+TZiffern roheZiffern(double x)
+{
+    TZiffern z;
+    if (x == 0)
+        return z;
+    z.negativ = x < 0;
+    // "d.ddddddddddddddddde±XX"
+    char puffer[40];
+    const auto ende = std::to_chars(
+        puffer, puffer + sizeof puffer, std::fabs(x), std::chars_format::scientific, 17)
+                          .ptr;
+    z.ziffern[0] = puffer[0];
+    std::copy(puffer + 2, puffer + 19, z.ziffern + 1);
+    z.anzahl = 18;
+    int exponent = 0;
+    std::from_chars(puffer + 20 + (puffer[20] == '+'), ende, exponent);
+    z.E = exponent + 1;
+    return z;
+}
+
+// Keeps at most K digits, rounding half up in magnitude, and drops trailing zeros.
+TZiffern runde(const TZiffern &roh, int K)
+{
+    if (K < 0 || roh.anzahl == 0)
+        return TZiffern {};
+    TZiffern z = roh;
+    if (K < z.anzahl) {
+        const bool aufrunden = z.ziffern[K] >= '5';
+        z.anzahl = K;
+        if (aufrunden) {
+            int i = K - 1;
+            while (i >= 0 && z.ziffern[i] == '9') {
+                z.ziffern[i] = '0';
+                --i;
+            }
+            if (i >= 0) {
+                ++z.ziffern[i];
+            } else {
+                // All kept digits were 9 (or none were kept): 1 of the next decade.
+                z.ziffern[0] = '1';
+                z.anzahl = 1;
+                ++z.E;
+            }
+        }
+    }
+    while (z.anzahl > 0 && z.ziffern[z.anzahl - 1] == '0')
+        --z.anzahl;
+    return z;
+}
+
+// The i-th digit (from 0), '0' beyond the kept ones.
+char ziffer(const TZiffern &z, int i)
+{
+    return i < z.anzahl ? z.ziffern[i] : '0';
+}
+
+std::string allgemeinAusZiffern(const TZiffern &z, int P)
+{
+    std::string s;
+    if (z.negativ)
+        s += '-';
+    if (z.anzahl > 0 && (z.E > P || z.E < -3)) {
+        s += z.ziffern[0];
+        if (z.anzahl > 1) {
+            s += ',';
+            s.append(z.ziffern + 1, z.anzahl - 1);
+        }
+        s += 'E';
+        const int e = z.E - 1;
+        if (e < 0)
+            s += '-';
+        char puffer[8];
+        s.append(puffer, std::to_chars(puffer, puffer + sizeof puffer, std::abs(e)).ptr);
+        return s;
+    }
+    if (z.E <= 0) {
+        s += '0';
+        if (z.anzahl > 0) {
+            s += ',';
+            s.append(-z.E, '0');
+            s.append(z.ziffern, z.anzahl);
+        }
+        return s;
+    }
+    for (int i = 0; i < z.E; ++i)
+        s += ziffer(z, i);
+    if (z.anzahl > z.E) {
+        s += ',';
+        s.append(z.ziffern + z.E, z.anzahl - z.E);
+    }
+    return s;
+}
+
+// inf and nan are no school numbers, but a text must never read garbage digits.
+std::string nichtEndlich(double x)
+{
+    if (std::isnan(x))
+        return "nan";
+    return x < 0 ? "-inf" : "inf";
+}
+
+} // namespace
+
+std::string festText(double x)
+{
+    if (!std::isfinite(x))
+        return nichtEndlich(x);
+    // The decade of the unrounded value decides how many digits two decimals allow.
+    const TZiffern roh = roheZiffern(x);
+    const TZiffern z = runde(roh, std::min(5, roh.E + 2));
+    if (z.anzahl > 0 && z.E > 5)
+        return allgemeinAusZiffern(z, 5);
+
+    std::string s;
+    if (z.negativ)
+        s += '-';
+    if (z.E <= 0 || z.anzahl == 0) {
+        s += '0';
+    } else {
+        for (int i = 0; i < z.E; ++i)
+            s += ziffer(z, i);
+    }
+    s += ',';
+    // Two decimals: the digits after the integer part, shifted right by -E zeros when E < 0.
+    const int start = z.anzahl == 0 ? 0 : z.E;
+    for (int stelle = 0; stelle < 2; ++stelle) {
+        const int i = start + stelle;
+        s += i >= 0 && z.anzahl > 0 ? ziffer(z, i) : '0';
+    }
+    return s;
+}
+
+std::string allgemeinText(double x, int stellen)
+{
+    if (!std::isfinite(x))
+        return nichtEndlich(x);
+    return allgemeinAusZiffern(runde(roheZiffern(x), stellen), stellen);
+}
+
+std::string punktText(double x, double y)
+{
+    auto koordinate = [](double v) {
+        std::string fest = festText(v);
+        std::string allgemein = allgemeinText(v, 5);
+        return allgemein.size() < fest.size() ? allgemein : fest;
+    };
+    return "(" + koordinate(x) + "|" + koordinate(y) + ")";
+}
+
+} // namespace kelvora
