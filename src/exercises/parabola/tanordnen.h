@@ -1,0 +1,29 @@
+#pragma once
+
+#include "exercises/base/taufgabe.h"
+
+#include <array>
+#include <string>
+
+namespace kelvora {
+
+// Four parabolas in vertex form, shown in the boxes A to D, to be put in order by their
+// vertices (left to right, bottom to top, top to bottom or right to left). The student
+// clicks the boxes in order; each click appends the box's letter to the answer field.
+class Tanordnen : public Taufgabe
+{
+public:
+    Tanordnen(TAufgabenfenster &f, int variante);
+    ~Tanordnen() override;
+
+    void bewerten() override;
+
+    // A click on the image: only its pixel row counts.
+    void md(int x, int y);
+
+    std::array<int, 5> rang {}; // click number of box 1..4; 0 = not yet clicked; [0] unused
+    int anzahl = 0;
+    std::array<std::string, 5> texte; // the equations in the required order, 1..4
+};
+
+} // namespace kelvora

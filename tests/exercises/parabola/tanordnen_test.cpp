@@ -1,0 +1,225 @@
+#include "support/fensterfixture.h"
+#include "support/skriptquelle.h"
+
+#include "exercises/parabola/tanordnen.h"
+#include "ui/timage.h"
+
+#include <QPoint>
+
+#include <array>
+
+namespace kelvora::test {
+namespace {
+
+// mischen over r = 1, 2, 3, 4 giving 3, 1, 4, 2: box A shows parabola 3, B 1, C 4, D 2.
+const std::vector<std::pair<int, int>> mischen3142 {{4, 1}, {3, 1}, {2, 0}};
+// The draws that leave r = 1, 2, 3, 4.
+const std::vector<std::pair<int, int>> mischenFest {{4, 3}, {3, 2}, {2, 1}};
+
+std::vector<std::pair<int, int>> verbinde(
+    std::vector<std::pair<int, int>> a, const std::vector<std::pair<int, int>> &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Replays a script given as a vector (TSkriptquelle takes an initializer list).
+class TVektorquelle : public TZufallsquelle
+{
+public:
+    explicit TVektorquelle(std::vector<std::pair<int, int>> paare)
+        : schritte(std::move(paare))
+        , umleitung(*this)
+    { }
+    ~TVektorquelle() override { EXPECT_EQ(naechster, schritte.size()) << "unused scripted draws"; }
+    int ziehe(int n) override
+    {
+        if (naechster >= schritte.size()) {
+            ADD_FAILURE() << "draw " << naechster << " (n = " << n << ") past the script";
+            return 0;
+        }
+        const auto [erwartet, wert] = schritte[naechster++];
+        EXPECT_EQ(n, erwartet) << "draw " << naechster - 1 << " asks for another range";
+        return wert;
+    }
+
+private:
+    std::vector<std::pair<int, int>> schritte;
+    std::size_t naechster = 0;
+    TZufallsumleitung umleitung;
+};
+
+struct Fall
+{
+    int variante;
+    std::vector<std::pair<int, int>> mischung;
+    std::vector<std::pair<int, int>> zahlen; // c, then per parabola factor, xs/ys, step
+    std::string richtung;
+    std::array<std::string, 4> texte; // in the required order
+    std::string loesung;
+};
+
+class TanordnenFall : public FensterTest, public ::testing::WithParamInterface<Fall>
+{ };
+
+TEST_P(TanordnenFall, PosesFourParabolasInOrderAndTheBoxLetters)
+{
+    const Fall &f = GetParam();
+    {
+        TVektorquelle q(verbinde(f.mischung, f.zahlen));
+        stelle(19 + f.variante);
+    }
+    EXPECT_EQ(frage(),
+        (std::vector<std::string> {"Ordne die Parabeln nach ihrem Scheitelpunkt von " + f.richtung,
+            "Bitte in der richtigen Reihenfolge anklicken!"}));
+    const auto *a = dynamic_cast<const Tanordnen *>(form->aufgabe.get());
+    ASSERT_NE(a, nullptr);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(a->texte[i], f.texte[i - 1]) << "parabola " << i;
+    EXPECT_EQ(a->loesung, f.loesung);
+    EXPECT_EQ(a->anzahl, 0);
+    EXPECT_EQ(form->Edit1.text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Varianten, TanordnenFall,
+    ::testing::Values(
+        // c runs -5, -3, 4, 10: the vertices lie at x = -5, -3, 4, 10.
+        Fall {0, mischen3142,
+            {{12, 5}, {4, 3}, {5, 1}, {12, 1}, {4, 1}, {5, 2}, {12, 6}, {4, 2}, {5, 4}, {12, 5},
+                {4, 0}, {5, 3}, {12, 0}},
+            "links nach rechts!", {"y=2(x+5)²-1", "y=-(x+3)²", "y=(x-4)²+2", "y=-2(x-10)²+1"},
+            "B D A C "},
+        // c runs 0, 3, 4, 16 as the vertices' y.
+        Fall {1, mischenFest,
+            {{12, 0}, {4, 3}, {4, 0}, {12, 2}, {4, 1}, {4, 3}, {12, 0}, {4, 2}, {4, 1}, {12, 11},
+                {4, 0}, {4, 2}, {12, 0}},
+            "unten nach oben!", {"y=2(x-2)²", "y=-(x+2)²+3", "y=(x-1)²+4", "y=-2(x+1)²+16"},
+            "A B C D "},
+        // c runs -11, -6, 0, 1; the vertices' y are their negatives, falling.
+        Fall {2, mischen3142,
+            {{12, 11}, {4, 2}, {4, 2}, {12, 4}, {4, 0}, {4, 1}, {12, 5}, {4, 3}, {4, 0}, {12, 0},
+                {4, 1}, {4, 3}, {12, 3}},
+            "oben nach unten!", {"y=(x+1)²+11", "y=-2(x-1)²+6", "y=2(x-2)²", "y=-(x+2)²-1"},
+            "B D A C "},
+        // c runs -3, 0, 1, 3 as the bracket numbers: the vertices lie at x = 3, 0, -1, -3.
+        Fall {3, mischenFest,
+            {{12, 3}, {4, 1}, {5, 2}, {12, 2}, {4, 3}, {5, 0}, {12, 0}, {4, 2}, {5, 4}, {12, 1},
+                {4, 0}, {5, 3}, {12, 0}},
+            "rechts nach links!", {"y=-(x-3)²", "y=2x²-2", "y=(x+1)²+2", "y=-2(x+3)²+1"},
+            "A B C D "}));
+
+// Variant 0 with the shuffle 3, 1, 4, 2, clicked with real mouse events.
+class TanordnenKlicks : public FensterTest
+{
+protected:
+    TanordnenKlicks()
+    {
+        TVektorquelle q(verbinde(mischen3142,
+            {{12, 5}, {4, 3}, {5, 1}, {12, 1}, {4, 1}, {5, 2}, {12, 6}, {4, 2}, {5, 4}, {12, 5},
+                {4, 0}, {5, 3}, {12, 0}}));
+        stelle(19);
+    }
+    void klicke(int x, int y)
+    {
+        QTest::mouseClick(form->Image1.widget(), Qt::LeftButton, {}, QPoint(x, y));
+    }
+    // Any column counts; the row picks the box.
+    void klickeBox(char box, int x = 100) { klicke(x, 40 * (box - 'A' + 1) + 15); }
+    std::string eingabe() const { return form->Edit1.text(); }
+};
+
+TEST_F(TanordnenKlicks, DrawsFourAquaBoxesAndNeueReihenfolgeOnWhite)
+{
+    EXPECT_TRUE(form->Image1.visible());
+    EXPECT_EQ(form->Image1.left(), 200);
+    EXPECT_EQ(form->Image1.top(), 32);
+    EXPECT_EQ(form->Image1.width(), 353);
+    EXPECT_EQ(form->Image1.height(), 329);
+    const TCanvas &cv = form->Image1.canvas();
+    for (int j = 1; j <= 5; ++j) {
+        const int oben = j < 5 ? 40 * j - 5 : 235;
+        EXPECT_EQ(cv.pixel(40, oben + 17), clAqua) << "inside box " << j;
+        EXPECT_EQ(cv.pixel(100, oben), clBlack) << "top edge of box " << j;
+        EXPECT_EQ(cv.pixel(229, oben + 17), clBlack) << "right edge of box " << j;
+        EXPECT_EQ(cv.pixel(230, oben + 17), clWhite) << "right of box " << j;
+        EXPECT_EQ(cv.pixel(30, oben), clWhite) << "rounded corner of box " << j;
+    }
+    EXPECT_EQ(cv.pixel(100, 32), clWhite); // between boxes
+    EXPECT_EQ(cv.pixel(300, 100), clWhite);
+    EXPECT_EQ(cv.pixel(0, 0), clWhite);
+    EXPECT_EQ(cv.pixel(352, 328), clWhite);
+}
+
+TEST_F(TanordnenKlicks, ClicksInTheRightOrderAreRight)
+{
+    klickeBox('B');
+    klickeBox('D', 5);
+    klickeBox('A', 340);
+    klickeBox('C');
+    EXPECT_EQ(eingabe(), "B D A C ");
+    QTest::mouseClick(form->bt_ok.widget(), Qt::LeftButton);
+    EXPECT_EQ(urteil(), Urteil::richtig);
+    EXPECT_EQ(form->richtig, 1);
+    EXPECT_EQ(form->falsch, 0);
+}
+
+TEST_F(TanordnenKlicks, ASecondClickOnABoxAddsNothing)
+{
+    klickeBox('B');
+    klickeBox('B');
+    EXPECT_EQ(eingabe(), "B ");
+    QTest::mouseDClick(form->Image1.widget(), Qt::LeftButton, {}, QPoint(100, 135));
+    EXPECT_EQ(eingabe(), "B C ");
+    const auto &a = dynamic_cast<const Tanordnen &>(*form->aufgabe);
+    EXPECT_EQ(a.anzahl, 2);
+    EXPECT_EQ(a.rang[2], 1);
+    EXPECT_EQ(a.rang[3], 2);
+}
+
+TEST_F(TanordnenKlicks, NeueReihenfolgeClearsOnlyInItsLowerPart)
+{
+    klickeBox('A');
+    klickeBox('C');
+    klicke(100, 237); // upper rows of the box: band 5, nothing
+    klicke(100, 20); // above the boxes
+    EXPECT_EQ(eingabe(), "A C ");
+    klicke(100, 279); // below the box, still band 6
+    EXPECT_EQ(eingabe(), "");
+    klickeBox('A');
+    klickeBox('C');
+    klicke(100, 240);
+    EXPECT_EQ(eingabe(), "");
+    klickeBox('C');
+    klickeBox('A');
+    EXPECT_EQ(eingabe(), "C A ");
+}
+
+TEST_F(TanordnenKlicks, TypedLettersCountWithOrWithoutBlanks)
+{
+    for (const auto &[text, u] : std::vector<std::pair<std::string, Urteil>> {
+             {"BDAC", Urteil::richtig},
+             {" B  D A C", Urteil::richtig},
+             {"bdac", Urteil::falsch},
+             {"b d a c ", Urteil::falsch},
+             {"ABCD", Urteil::falsch},
+             {"BDA", Urteil::falsch},
+             {"BDACA", Urteil::falsch},
+             {"   ", Urteil::eingabefehler},
+         })
+        EXPECT_EQ(beurteile(text), u) << '"' << text << '"';
+    EXPECT_EQ(antworte("BDCA"), Urteil::falsch);
+    form->bt_ls.click();
+    EXPECT_EQ(meldung(), "B D A C ");
+}
+
+TEST_F(TanordnenKlicks, DestroyingDetachesTheMouseHandler)
+{
+    ASSERT_TRUE(form->Image1.onMouseDown);
+    form->aufgabe.reset();
+    EXPECT_FALSE(form->Image1.onMouseDown);
+    klickeBox('A');
+    EXPECT_EQ(eingabe(), "");
+}
+
+} // namespace
+} // namespace kelvora::test
