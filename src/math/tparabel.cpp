@@ -62,9 +62,11 @@ std::string TSParabel::toStr() const
 {
     std::string s = vf->toStr();
     faktorText(s);
-    if (xs->wert() != 0)
-        s += "(x" + xs->toStr() + ")²";
-    else
+    if (xs->wert() != 0) {
+        s += "(x";
+        s += xs->toStr();
+        s += ")²";
+    } else
         s += "x²";
     if (ys->wert() != 0)
         s += ys->toStr();
@@ -93,8 +95,10 @@ std::string TNParabel::toStr() const
         s += "+x";
     else if (bw == -1)
         s += "-x";
-    else if (bw != 0)
-        s += bz->toStr() + "x";
+    else if (bw != 0) {
+        s += bz->toStr();
+        s += 'x';
+    }
     if (cz->wert() != 0)
         s += cz->toStr();
     return s;
@@ -120,13 +124,17 @@ std::string TFParabel::toStr() const
     std::string s = vf->toStr();
     faktorText(s);
     const bool mitN1 = n1->wert() != 0;
-    if (mitN1)
-        s += "(x" + n1->toStr() + ")";
-    else
+    if (mitN1) {
+        s += "(x";
+        s += n1->toStr();
+        s += ')';
+    } else
         s += "x";
-    if (n2->wert() != 0)
-        s += "(x" + n2->toStr() + ")";
-    else if (mitN1)
+    if (n2->wert() != 0) {
+        s += "(x";
+        s += n2->toStr();
+        s += ')';
+    } else if (mitN1)
         s += "x";
     else
         s += "²";
@@ -138,9 +146,9 @@ void faktorText(std::string &s)
     if (s == "+1")
         s.clear();
     else if (s == "-1")
-        s = "-";
+        s.assign(1, '-');
     else if (!s.empty() && s.front() == '+')
-        s.erase(0, 1);
+        s = s.substr(1);
 }
 
 std::unique_ptr<TParabel> zufallsParabel(int form)

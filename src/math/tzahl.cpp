@@ -19,11 +19,10 @@ std::int64_t ggT64(std::int64_t a, std::int64_t b)
     return a;
 }
 
-std::string ganzText(std::int64_t z)
+void haengeAn(std::string &s, std::int64_t z)
 {
     char puffer[24];
-    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, z).ptr;
-    return std::string(puffer, ende);
+    s.append(puffer, std::to_chars(puffer, puffer + sizeof puffer, z).ptr);
 }
 
 } // namespace
@@ -39,7 +38,11 @@ double TGanzzahl::wert() const
 
 std::string TGanzzahl::toStr()
 {
-    return z > 0 ? "+" + ganzText(z) : ganzText(z);
+    std::string s;
+    if (z > 0)
+        s += '+';
+    haengeAn(s, z);
+    return s;
 }
 
 TBruch::TBruch(int z, int n)
@@ -66,11 +69,14 @@ double TBruch::wert() const
 std::string TBruch::toStr()
 {
     kuerze();
-    std::string s = ganzText(z);
-    if (n > 1)
-        s += "/" + ganzText(n);
+    std::string s;
     if (z >= 0)
-        s.insert(0, "+");
+        s += '+';
+    haengeAn(s, z);
+    if (n > 1) {
+        s += '/';
+        haengeAn(s, n);
+    }
     return s;
 }
 

@@ -165,7 +165,12 @@ std::string punktText(double x, double y)
         std::string allgemein = allgemeinText(v, 5);
         return allgemein.size() < fest.size() ? allgemein : fest;
     };
-    return "(" + koordinate(x) + "|" + koordinate(y) + ")";
+    std::string s = "(";
+    s += koordinate(x);
+    s += '|';
+    s += koordinate(y);
+    s += ')';
+    return s;
 }
 
 } // namespace kelvora
