@@ -2,8 +2,13 @@
 
 #include "ui/qttext.h"
 
+#include <memory>
+
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 
 namespace kelvora {
 
@@ -23,6 +28,30 @@ protected:
         QLineEdit::focusInEvent(e);
         if (edit.onEnter)
             edit.onEnter();
+    }
+
+    // Keyboards without "²" (most outside Germany) get Ctrl+2 and the context menu;
+    // "|" for points is in the menu too.
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (e->key() == Qt::Key_2 && e->modifiers() == Qt::ControlModifier) {
+            insert(QStringLiteral("²"));
+            return;
+        }
+        QLineEdit::keyPressEvent(e);
+    }
+
+    void contextMenuEvent(QContextMenuEvent *e) override
+    {
+        std::unique_ptr<QMenu> menue(createStandardContextMenu());
+        menue->addSeparator();
+        QAction *hoch = menue->addAction(QStringLiteral("„²“ einfügen\tStrg+2"));
+        QAction *strich = menue->addAction(QStringLiteral("„|“ einfügen"));
+        QAction *gewaehlt = menue->exec(e->globalPos());
+        if (gewaehlt == hoch)
+            insert(QStringLiteral("²"));
+        else if (gewaehlt == strich)
+            insert(QStringLiteral("|"));
     }
 
 private:
