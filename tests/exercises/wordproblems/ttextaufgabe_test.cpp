@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -391,6 +392,32 @@ TEST_F(Textaufgaben, JudgesOneNumberWithTheCommonTolerance)
     EXPECT_EQ(meldung(), meldungForm);
     beurteile("");
     EXPECT_EQ(meldung(), meldungLeer);
+}
+
+// Over many draws: two question lines, a finite positive answer shown as its text, and no
+// placeholder left in the question or in the worked solution.
+TEST_F(Textaufgaben, EveryDrawFillsAllPlaceholders)
+{
+    for (std::uint32_t keim = 1; keim <= 40; ++keim) {
+        zufallsquelleSaeen(keim);
+        for (int id = 92; id <= 103; ++id) {
+            stelle(id);
+            ASSERT_NE(form->aufgabe, nullptr) << id;
+            const Ttextaufgabe &a = textaufgabe();
+            const auto zeilen = frage();
+            ASSERT_EQ(zeilen.size(), 2u) << id;
+            EXPECT_EQ(zeilen[0].find('#'), std::string::npos) << zeilen[0];
+            EXPECT_EQ(zeilen[1].find('#'), std::string::npos) << zeilen[1];
+            EXPECT_TRUE(std::isfinite(a.ergebnis) && a.ergebnis > 0) << id;
+            EXPECT_EQ(a.loesung, Ttextaufgabe::zahlText(a.ergebnis));
+            EXPECT_EQ(a.zeilenzahl, id >= 98 && id <= 100 ? 16 : 14) << id;
+            for (int i = 1; i <= a.zeilenzahl; ++i)
+                EXPECT_EQ(a.zeilen[i].find('#'), std::string::npos) << a.zeilen[i];
+            if (id >= 95 && id <= 97) {
+                EXPECT_NE(a.x1, a.y1);
+            }
+        }
+    }
 }
 
 // Pictures: pixel probes at the points the drawing fixes.
