@@ -337,6 +337,21 @@ TEST_F(Textaufgaben, PaneWidenedImageMovedAndNextExerciseNarrowsAndHides)
     EXPECT_FALSE(form->Image1.visible());
 }
 
+// A later exercise that draws puts the image back to the graph area.
+TEST_F(Textaufgaben, DrawingExerciseAfterAPictureTakesTheGraphAreaBack)
+{
+    stelleSzenario(Szenario::rinne, 98);
+    zufallsquelleSaeen(7);
+    stelle(19);
+    ASSERT_NE(form->aufgabe, nullptr);
+    EXPECT_EQ(form->Memo1.width(), 169);
+    EXPECT_EQ(form->Image1.left(), 200);
+    EXPECT_EQ(form->Image1.top(), 32);
+    EXPECT_EQ(form->Image1.width(), 353);
+    EXPECT_EQ(form->Image1.height(), 329);
+    EXPECT_TRUE(form->Image1.visible());
+}
+
 TEST_F(Textaufgaben, PlaceholdersAndNumberTexts)
 {
     Ttextaufgabe &a = leereAufgabe();
