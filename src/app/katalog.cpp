@@ -1,11 +1,13 @@
 #include "app/katalog.h"
 
 #include "exercises/parabola/tanordnen.h"
+#include "exercises/parabola/tdurch3punkte.h"
 #include "exercises/parabola/teinparameter.h"
 #include "exercises/parabola/tmaxmin.h"
 #include "exercises/parabola/tnullstellen.h"
 #include "exercises/parabola/tqgl.h"
 #include "exercises/parabola/tscheitelpunkt.h"
+#include "exercises/parabola/tschnittpunkte.h"
 #include "exercises/parabola/tvieta.h"
 #include "exercises/parabola/txwerte.h"
 #include "exercises/parabola/tyschnitt.h"
@@ -40,10 +42,10 @@ constexpr TKatalogzeile zeilen[] = {
     {32, 34, neu<TNullstellen>}, // TNullstellen
     {35, 35, vieta}, // TVieta (no variant)
     {36, 47, neu<TqGl>}, // TqGl
-    {48, 53, nullptr}, // Tdurch3Punkte
+    {48, 53, neu<Tdurch3Punkte>}, // Tdurch3Punkte
     {54, 56, neu<TeinParameter>}, // TeinParameter
-    {57, 59, nullptr}, // TSchnittpunkte::CreateGerade
-    {60, 62, nullptr}, // TSchnittpunkte::CreateParabel
+    {57, 59, &TSchnittpunkte::CreateGerade},
+    {60, 62, &TSchnittpunkte::CreateParabel},
     {63, 68, neu<Tmaxmin>}, // Tmaxmin
     {69, 70, nullptr}, // Tbremsen
     {71, 75, nullptr}, // TFall

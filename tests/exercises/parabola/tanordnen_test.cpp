@@ -1,11 +1,13 @@
+#include "exercises/parabola/vektorquelle.h"
 #include "support/fensterfixture.h"
-#include "support/skriptquelle.h"
 
 #include "exercises/parabola/tanordnen.h"
+#include "parser/tfunktion.h"
 #include "ui/timage.h"
 
 #include <QPoint>
 
+#include <algorithm>
 #include <array>
 
 namespace kelvora::test {
@@ -15,39 +17,6 @@ namespace {
 const std::vector<std::pair<int, int>> mischen3142 {{4, 1}, {3, 1}, {2, 0}};
 // The draws that leave r = 1, 2, 3, 4.
 const std::vector<std::pair<int, int>> mischenFest {{4, 3}, {3, 2}, {2, 1}};
-
-std::vector<std::pair<int, int>> verbinde(
-    std::vector<std::pair<int, int>> a, const std::vector<std::pair<int, int>> &b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-// Replays a script given as a vector (TSkriptquelle takes an initializer list).
-class TVektorquelle : public TZufallsquelle
-{
-public:
-    explicit TVektorquelle(std::vector<std::pair<int, int>> paare)
-        : schritte(std::move(paare))
-        , umleitung(*this)
-    { }
-    ~TVektorquelle() override { EXPECT_EQ(naechster, schritte.size()) << "unused scripted draws"; }
-    int ziehe(int n) override
-    {
-        if (naechster >= schritte.size()) {
-            ADD_FAILURE() << "draw " << naechster << " (n = " << n << ") past the script";
-            return 0;
-        }
-        const auto [erwartet, wert] = schritte[naechster++];
-        EXPECT_EQ(n, erwartet) << "draw " << naechster - 1 << " asks for another range";
-        return wert;
-    }
-
-private:
-    std::vector<std::pair<int, int>> schritte;
-    std::size_t naechster = 0;
-    TZufallsumleitung umleitung;
-};
 
 struct Fall
 {
@@ -219,6 +188,40 @@ TEST_F(TanordnenKlicks, DestroyingDetachesTheMouseHandler)
     EXPECT_FALSE(form->Image1.onMouseDown);
     klickeBox('A');
     EXPECT_EQ(eingabe(), "");
+}
+
+// Over many draws: the vertices of texte 1..4 strictly follow the asked direction, the
+// solution names every box once, and typing it is right.
+TEST_F(FensterTest, TanordnenOrdersTheVerticesOverManyDraws)
+{
+    zufallsquelleSaeen(19);
+    for (int variante = 0; variante < 4; ++variante) {
+        for (int n = 0; n < 40; ++n) {
+            stelle(19 + variante);
+            const auto &a = dynamic_cast<const Tanordnen &>(*form->aufgabe);
+            double vorher = 0;
+            for (int i = 1; i <= 4; ++i) {
+                TFunktion f(a.texte[i]);
+                double faktor = 0, xs = 0, ys = 0;
+                f.sform(faktor, xs, ys);
+                ASSERT_EQ(f.fehlerpos, 0) << a.texte[i];
+                // The compared coordinate, signed so that it rises in the asked order.
+                const double wert = variante == 0 ? -xs
+                    : variante == 1               ? ys
+                    : variante == 2               ? -ys
+                                                  : xs;
+                if (i > 1) {
+                    ASSERT_GT(wert, vorher) << variante << ": " << a.texte[i];
+                }
+                vorher = wert;
+            }
+            std::string buchstaben = a.loesung;
+            std::erase(buchstaben, ' ');
+            std::sort(buchstaben.begin(), buchstaben.end());
+            ASSERT_EQ(buchstaben, "ABCD") << a.loesung;
+            ASSERT_EQ(beurteile(a.loesung), Urteil::richtig);
+        }
+    }
 }
 
 } // namespace
