@@ -1,8 +1,10 @@
 #include "app/katalog.h"
 
+#include "exercises/parabola/tablesen.h"
 #include "exercises/parabola/tanordnen.h"
 #include "exercises/parabola/tdurch3punkte.h"
 #include "exercises/parabola/teinparameter.h"
+#include "exercises/parabola/tmarkieren.h"
 #include "exercises/parabola/tmaxmin.h"
 #include "exercises/parabola/tnullstellen.h"
 #include "exercises/parabola/tqgl.h"
@@ -32,8 +34,8 @@ std::unique_ptr<Taufgabe> vieta(TAufgabenfenster &f, int)
 
 // The whole catalogue, in id order.
 constexpr TKatalogzeile zeilen[] = {
-    {1, 6, nullptr}, // Tmarkieren
-    {7, 12, nullptr}, // Tablesen
+    {1, 6, neu<Tmarkieren>}, // Tmarkieren
+    {7, 12, neu<Tablesen>}, // Tablesen
     {13, 18, neu<TScheitelpunkt>}, // TScheitelpunkt
     {19, 22, neu<Tanordnen>}, // Tanordnen
     {23, 25, neu<Tywert>}, // Tywert

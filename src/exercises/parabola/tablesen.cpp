@@ -1,0 +1,98 @@
+#include "exercises/parabola/tablesen.h"
+
+#include "exercises/base/zufall.h"
+#include "graph/tksys.h"
+#include "math/tparabel.h"
+#include "math/tzahl.h"
+#include "parser/tfunktion.h"
+#include "ui/tbutton.h"
+#include "ui/tedit.h"
+#include "ui/timage.h"
+#include "ui/tmemo.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+namespace kelvora {
+
+Tablesen::Tablesen(TAufgabenfenster &f, int variante)
+    : Taufgabe(f)
+    , form(variante % 3)
+{
+    ks = std::make_unique<Tksys>(im_zb);
+    ks->range(-5, 5, -5, 5);
+    im_zb.show();
+    std::string frage = "Wie lautet die Gleichung der dargestellten Parabel in ";
+
+    if (variante / 3 == 0)
+        a = ganzzahl(1);
+    else if (form != 0)
+        a = ganzzahl(zufallAus({-2, -1, 2}));
+    else if (zufallsquelle().ziehe(2) == 0)
+        a = ganzzahl(zufallAus({-3, -4, -2, -1, 2, 3, 4}));
+    else {
+        const int nenner = zufallAus({2, 3, 4, 5});
+        a = bruch(zufallAus({-2, -1, 2}), nenner);
+    }
+    // A flat vertex form leaves room for a wider shift.
+    if (form == 0 && std::abs(a->wert()) < 2.5)
+        b = ganzzahl(zufallAus({-4, -3, -2, -1, 0, 1, 2, 3, 4}));
+    else
+        b = ganzzahl(zufallAus({-2, -1, 0, 1, 2}));
+    c = ganzzahl(zufallAus({-2, -1, 0, 1, 2}));
+
+    switch (form) {
+    case 0:
+        p = std::make_unique<TSParabel>(a, b, c);
+        frage += "Scheitelpunktform?";
+        break;
+    case 1:
+        p = std::make_unique<TNParabel>(a, b, c);
+        frage += "Normalform?";
+        break;
+    default:
+        p = std::make_unique<TFParabel>(a, b, c);
+        frage += "faktorisierter Form?";
+        // The parser returns k1 <= k2; the parabola keeps the order it was drawn in.
+        if (c->wert() < b->wert())
+            std::swap(b, c);
+        break;
+    }
+
+    ks->show();
+    ks->parabel(*p);
+    mo_frage.append(frage);
+    loesung = "y = " + p->toStr();
+    bt_loesung.setEnabled(true);
+}
+
+Tablesen::~Tablesen() = default;
+
+void Tablesen::bewerten()
+{
+    if (leertest())
+        return;
+    TFunktion parser(ed_eingabe.text());
+    double u = 0, v = 0, w = 0;
+    switch (form) {
+    case 0:
+        parser.sform(u, v, w);
+        break;
+    case 1:
+        parser.nform(u, v, w);
+        break;
+    default:
+        parser.fform(u, v, w);
+        break;
+    }
+    // An equation in another form than the asked one is malformed too.
+    if (parser.fehlerpos != 0) {
+        eingabefehler(meldungForm);
+        return;
+    }
+    korrekt = ungefaehrGleich(a->wert(), u) && ungefaehrGleich(b->wert(), v)
+        && ungefaehrGleich(c->wert(), w);
+}
+
+} // namespace kelvora

@@ -1,0 +1,119 @@
+#include "exercises/parabola/tmarkieren.h"
+
+#include "exercises/base/zufall.h"
+#include "graph/tksys.h"
+#include "math/tparabel.h"
+#include "math/tzahl.h"
+#include "ui/timage.h"
+#include "ui/tlabel.h"
+#include "ui/tmemo.h"
+
+#include <cstdlib>
+
+namespace kelvora {
+
+Tmarkieren::Tmarkieren(TAufgabenfenster &f, int variante)
+    : Taufgabe(f)
+    , form(variante % 3)
+{
+    ks = std::make_unique<Tksys>(im_zb);
+    ks->range(-5, 5, -5, 5);
+    im_zb.show();
+    im_zb.onMouseDown = [this](int x, int y) { md(x, y); };
+
+    const int faktor = variante / 3 == 0 ? 1 : zufallAus({-2, -1, 2});
+    const auto a = ganzzahl(faktor);
+    const auto b = ganzzahl(zufallAus({-2, -1, 0, 1, 2}));
+    const auto c = ganzzahl(zufallAus({-2, -1, 0, 1, 2}));
+    switch (form) {
+    case 0:
+        p = std::make_unique<TSParabel>(a, b, c);
+        break;
+    case 1:
+        p = std::make_unique<TNParabel>(a, b, c);
+        break;
+    default:
+        p = std::make_unique<TFParabel>(a, b, c);
+        break;
+    }
+
+    ks->show();
+    mo_frage.append("Markiere drei Punkte der Parabel mit: ");
+    mo_frage.append("y = " + p->toStr());
+}
+
+Tmarkieren::~Tmarkieren()
+{
+    p.reset();
+    // The image outlives the exercise; its clicks must not reach a destroyed one.
+    im_zb.onMouseDown = nullptr;
+    ks.reset();
+}
+
+int Tmarkieren::getroffen(int x, int y) const
+{
+    for (int i = anzahl; i >= 1; --i)
+        if (std::abs(x - punkte[i].x) < 4 && std::abs(y - punkte[i].y) < 4)
+            return i;
+    return 0;
+}
+
+void Tmarkieren::md(int x, int y)
+{
+    lb_antw.hide();
+    int u = 0, v = 0;
+    if (const int k = getroffen(x, y); k > 0) {
+        u = punkte[k].x;
+        v = punkte[k].y;
+        // The last mark fills the gap, so marks 1..anzahl stay contiguous.
+        if (anzahl > 1)
+            punkte[k] = punkte[anzahl];
+        --anzahl;
+    } else {
+        if (anzahl == 3)
+            return;
+        const auto [rx, ry] = ks->raster(x, y);
+        punkte[++anzahl] = TMarke {rx, ry};
+        u = rx;
+        v = ry;
+    }
+    umschalten(u, v);
+}
+
+void Tmarkieren::umschalten(int u, int v)
+{
+    // Not-xor twice restores the pixels, so the same call draws a mark and erases it; the
+    // white brush leaves the inside untouched, only the red 5 x 5 outline shows.
+    TCanvas &cv = im_zb.canvas();
+    cv.pen.mode = TPenMode::pmNotXor;
+    cv.pen.color = clRed;
+    cv.brush.color = clWhite;
+    cv.rectangle(u - 2, v - 2, u + 3, v + 3);
+    cv.pen.mode = TPenMode::pmCopy;
+    cv.pen.color = clBlack;
+}
+
+int Tmarkieren::abstand(int i) const
+{
+    const double x = ks->xreal(punkte[i].x);
+    return std::abs(ks->ypi(p->wert(x)) - punkte[i].y);
+}
+
+void Tmarkieren::bewerten()
+{
+    if (anzahl < 3) {
+        eingabefehler(meldungZuWenigPunkte);
+        return;
+    }
+    korrekt = abstand(1) < 4 && abstand(2) < 4 && abstand(3) < 4;
+    // Let the student see the marks lying on the curve.
+    if (korrekt)
+        ks->parabel(*p);
+}
+
+void Tmarkieren::loesen()
+{
+    ks->parabel(*p);
+}
+
+} // namespace kelvora
