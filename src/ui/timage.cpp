@@ -135,21 +135,67 @@ void TCanvas::moveTo(int x, int y)
     stiftY = y;
 }
 
+namespace {
+
+// Pulls the ends of a line into a box far around the image, so that a line to a far-away
+// point costs no more than one across the picture. Lines that stay within the box are
+// drawn exactly as given.
+bool klemme(int &x1, int &y1, int &x2, int &y2, int breite, int hoehe)
+{
+    constexpr int rand = 4096;
+    const double lo[2] = {-double(rand), -double(rand)};
+    const double hi[2] = {double(breite + rand), double(hoehe + rand)};
+    auto drin = [&](int x, int y) { return x >= lo[0] && x <= hi[0] && y >= lo[1] && y <= hi[1]; };
+    if (drin(x1, y1) && drin(x2, y2))
+        return true;
+    // Liang-Barsky on the box.
+    const double dx = double(x2) - x1, dy = double(y2) - y1;
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - lo[0], hi[0] - x1, y1 - lo[1], hi[1] - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    if (t0 > t1)
+        return false;
+    const int ax = int(std::lround(x1 + t0 * dx)), ay = int(std::lround(y1 + t0 * dy));
+    const int bx = int(std::lround(x1 + t1 * dx)), by = int(std::lround(y1 + t1 * dy));
+    x1 = ax;
+    y1 = ay;
+    x2 = bx;
+    y2 = by;
+    return true;
+}
+
+} // namespace
+
 void TCanvas::lineTo(int x, int y)
 {
-    if (pen.style != TPenStyle::psClear && (x != stiftX || y != stiftY)) {
+    int x1 = stiftX, y1 = stiftY, x2 = x, y2 = y;
+    if (pen.style != TPenStyle::psClear && (x != stiftX || y != stiftY)
+        && klemme(x1, y1, x2, y2, image.width(), image.height())) {
         Maler m(image, *this, false);
         if (pen.width <= 1 && image.backing().devicePixelRatio() == 1.0) {
             // Bresenham without the end point, so joints of a polyline are set once (this
-            // matters in not-xor mode and keeps pixel positions exact).
-            const int dx = std::abs(x - stiftX), sx = stiftX < x ? 1 : -1;
-            const int dy = -std::abs(y - stiftY), sy = stiftY < y ? 1 : -1;
-            int err = dx + dy, px = stiftX, py = stiftY;
-            const QColor farbe = qc(pen.color);
-            m.p.setPen(Qt::NoPen);
-            m.p.setBrush(farbe);
-            while (px != x || py != y) {
-                m.p.drawRect(QRect(px, py, 1, 1));
+            // matters in not-xor mode and keeps pixel positions exact). Only the pixels
+            // inside the image are handed to the painter, in one call.
+            const int breite = image.width(), hoehe = image.height();
+            const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+            const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+            int err = dx + dy, px = x1, py = y1;
+            QPolygon punkte;
+            while (px != x2 || py != y2) {
+                if (px >= 0 && py >= 0 && px < breite && py < hoehe)
+                    punkte << QPoint(px, py);
                 const int e2 = 2 * err;
                 if (e2 >= dy) {
                     err += dy;
@@ -160,9 +206,11 @@ void TCanvas::lineTo(int x, int y)
                     py += sy;
                 }
             }
+            m.p.setPen(QPen(qc(pen.color), 1));
+            m.p.drawPoints(punkte);
         } else {
             // Wider pens, and high-DPI stores, where the line is drawn at device resolution.
-            m.p.drawLine(stiftX, stiftY, x, y);
+            m.p.drawLine(x1, y1, x2, y2);
         }
     }
     stiftX = x;
