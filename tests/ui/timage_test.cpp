@@ -38,6 +38,20 @@ TEST_F(Leinwand, LineLeavesItsEndPointUnset)
     EXPECT_EQ(c.penY(), 20);
 }
 
+TEST_F(Leinwand, LineToAFarPointDrawsItsVisiblePart)
+{
+    // A steep parabola arm ends far outside: only the visible part costs anything.
+    c.moveTo(10, 10);
+    c.lineTo(10, 2000000000);
+    c.moveTo(-2000000000, 40);
+    c.lineTo(2000000000, 40);
+    EXPECT_EQ(c.pixel(10, 10), clBlack);
+    EXPECT_EQ(c.pixel(10, 79), clBlack);
+    EXPECT_EQ(c.pixel(0, 40), clBlack);
+    EXPECT_EQ(c.pixel(99, 40), clBlack);
+    EXPECT_EQ(c.pixel(11, 50), clWhite);
+}
+
 TEST_F(Leinwand, RectangleCoversItsCornersHalfOpen)
 {
     c.pen.color = clRed;
