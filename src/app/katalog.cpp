@@ -14,6 +14,11 @@
 #include "exercises/parabola/txwerte.h"
 #include "exercises/parabola/tyschnitt.h"
 #include "exercises/parabola/tywert.h"
+#include "exercises/wordproblems/tbremsen.h"
+#include "exercises/wordproblems/tfall.h"
+#include "exercises/wordproblems/tgeometrie.h"
+#include "exercises/wordproblems/tgeosimpel.h"
+#include "exercises/wordproblems/tparabelformen.h"
 #include "exercises/wordproblems/ttextaufgabe.h"
 
 namespace kelvora {
@@ -49,13 +54,13 @@ constexpr TKatalogzeile zeilen[] = {
     {57, 59, &TSchnittpunkte::CreateGerade},
     {60, 62, &TSchnittpunkte::CreateParabel},
     {63, 68, neu<Tmaxmin>}, // Tmaxmin
-    {69, 70, nullptr}, // Tbremsen
-    {71, 75, nullptr}, // TFall
-    {76, 77, nullptr}, // Tgeometrie
-    {78, 81, nullptr}, // Tgeosimpel
-    {82, 84, nullptr}, // Tparabelformen::CreateParabolantenne
-    {85, 87, nullptr}, // Tparabelformen::CreateWasserspeier
-    {88, 91, nullptr}, // Tparabelformen::CreateFontaene
+    {69, 70, neu<Tbremsen>}, // Tbremsen
+    {71, 75, neu<TFall>}, // TFall
+    {76, 77, neu<Tgeometrie>}, // Tgeometrie
+    {78, 81, neu<Tgeosimpel>}, // Tgeosimpel
+    {82, 84, &Tparabelformen::CreateParabolantenne},
+    {85, 87, &Tparabelformen::CreateWasserspeier},
+    {88, 91, &Tparabelformen::CreateFontaene},
     {92, 94, &Ttextaufgabe::CreateKanal},
     {95, 97, &Ttextaufgabe::CreateRechteckgitter},
     {98, 100, &Ttextaufgabe::CreateWasserrinne},
