@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -15,7 +16,11 @@ class TSkriptquelle : public TZufallsquelle
 {
 public:
     TSkriptquelle(std::initializer_list<std::pair<int, int>> paare)
-        : schritte(paare)
+        : TSkriptquelle(std::vector<std::pair<int, int>>(paare))
+    { }
+    // A script kept in a table row.
+    explicit TSkriptquelle(std::vector<std::pair<int, int>> paare)
+        : schritte(std::move(paare))
         , umleitung(*this)
     { }
     ~TSkriptquelle() override { EXPECT_EQ(naechster, schritte.size()) << "unused scripted draws"; }
@@ -44,6 +49,22 @@ private:
 inline std::pair<int, int> zieheZufall(int a, int b, int ergebnis)
 {
     return {b - a + 1, ergebnis - a};
+}
+
+// zufallAus(liste) as one scripted pair: the draw it makes and the element it should return.
+inline std::pair<int, int> zieheAus(std::initializer_list<int> liste, int wert)
+{
+    const auto it = std::find(liste.begin(), liste.end(), wert);
+    EXPECT_NE(it, liste.end()) << wert << " is not in the list";
+    return {static_cast<int>(liste.size()), static_cast<int>(it - liste.begin())};
+}
+
+// Two scripts one after the other.
+inline std::vector<std::pair<int, int>> verbinde(
+    std::vector<std::pair<int, int>> a, const std::vector<std::pair<int, int>> &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
 }
 
 } // namespace kelvora::test

@@ -14,14 +14,6 @@
 
 namespace kelvora::test {
 
-// The scripted draw by which zufallAus(liste) returns wert.
-inline std::pair<int, int> zieheAus(std::initializer_list<int> liste, int wert)
-{
-    const auto it = std::find(liste.begin(), liste.end(), wert);
-    EXPECT_NE(it, liste.end()) << wert << " is not in the list";
-    return {static_cast<int>(liste.size()), static_cast<int>(it - liste.begin())};
-}
-
 struct Antwort
 {
     std::string text;

@@ -25,14 +25,6 @@
 
 namespace kelvora::test {
 
-// The scripted draw by which zufallAus(liste) returns wert.
-inline std::pair<int, int> ausListe(std::initializer_list<int> liste, int wert)
-{
-    const auto it = std::find(liste.begin(), liste.end(), wert);
-    EXPECT_NE(it, liste.end()) << wert << " is not in the list";
-    return {static_cast<int>(liste.size()), static_cast<int>(it - liste.begin())};
-}
-
 // The list the random parabola draws its leading factor from, and the one for the other two.
 inline constexpr std::initializer_list<int> faktoren = {-2, -1, 1, 2};
 inline constexpr std::initializer_list<int> zahlen = {-2, -1, 0, 1, 2};

@@ -1,5 +1,5 @@
 #include "exercises/parabola/einzelaufgabe.h"
-#include "exercises/parabola/vektorquelle.h"
+#include "support/skriptquelle.h"
 
 #include "exercises/parabola/tablesen.h"
 #include "math/tzahl.h"
@@ -32,7 +32,7 @@ class TablesenFall : public Einzelaufgabe, public ::testing::WithParamInterface<
 protected:
     void SetUp() override
     {
-        TVektorquelle q(GetParam().skript);
+        TSkriptquelle q(GetParam().skript);
         stelle(7 + GetParam().variante);
     }
 };

@@ -1,4 +1,4 @@
-#include "exercises/parabola/vektorquelle.h"
+#include "support/skriptquelle.h"
 #include "support/fensterfixture.h"
 
 #include "exercises/parabola/tanordnen.h"
@@ -35,7 +35,7 @@ TEST_P(TanordnenFall, PosesFourParabolasInOrderAndTheBoxLetters)
 {
     const Fall &f = GetParam();
     {
-        TVektorquelle q(verbinde(f.mischung, f.zahlen));
+        TSkriptquelle q(verbinde(f.mischung, f.zahlen));
         stelle(19 + f.variante);
     }
     EXPECT_EQ(frage(),
@@ -83,7 +83,7 @@ class TanordnenKlicks : public FensterTest
 protected:
     TanordnenKlicks()
     {
-        TVektorquelle q(verbinde(mischen3142,
+        TSkriptquelle q(verbinde(mischen3142,
             {{12, 5}, {4, 3}, {5, 1}, {12, 1}, {4, 1}, {5, 2}, {12, 6}, {4, 2}, {5, 4}, {12, 5},
                 {4, 0}, {5, 3}, {12, 0}}));
         stelle(19);

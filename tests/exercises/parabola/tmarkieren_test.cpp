@@ -1,5 +1,5 @@
 #include "exercises/parabola/einzelaufgabe.h"
-#include "exercises/parabola/vektorquelle.h"
+#include "support/skriptquelle.h"
 
 #include "exercises/parabola/tmarkieren.h"
 #include "math/tparabel.h"
@@ -51,7 +51,7 @@ class TmarkierenFrage : public TmarkierenTest, public ::testing::WithParamInterf
 TEST_P(TmarkierenFrage, ShowsTheEquationOverAnEmptySystem)
 {
     {
-        TVektorquelle q(GetParam().skript);
+        TSkriptquelle q(GetParam().skript);
         stelle(1 + GetParam().variante);
     }
     EXPECT_EQ(frage(),

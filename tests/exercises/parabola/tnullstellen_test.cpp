@@ -13,29 +13,29 @@ std::vector<std::string> frageZu(const std::string &parabel)
 }
 
 const Beispiel beispiele[] = {
-    {"OhneNullstellen", 32, {ausListe(faktoren, 1), ausListe(zahlen, -1), ausListe(zahlen, 2)},
+    {"OhneNullstellen", 32, {zieheAus(faktoren, 1), zieheAus(zahlen, -1), zieheAus(zahlen, 2)},
         frageZu("(x-1)²+2"), "keine Nullstellen",
         mitGemeinsamen(
             {{"1", false, U::falsch}, {"1; 2", false, U::falsch}, {"0", false, U::falsch}}, true)},
-    {"DoppelteNullstelle", 32, {ausListe(faktoren, 2), ausListe(zahlen, 1), ausListe(zahlen, 0)},
+    {"DoppelteNullstelle", 32, {zieheAus(faktoren, 2), zieheAus(zahlen, 1), zieheAus(zahlen, 0)},
         frageZu("2(x+1)²"), "-1,00",
         mitGemeinsamen({{"-1", false, U::richtig}, {"-1; -1", false, U::richtig},
                            {"-1; -1,01", false, U::falsch}, {"1", false, U::falsch}},
             false)},
-    {"Faktorform", 33, {ausListe(faktoren, -1), ausListe(zahlen, 2), ausListe(zahlen, -1)},
+    {"Faktorform", 33, {zieheAus(faktoren, -1), zieheAus(zahlen, 2), zieheAus(zahlen, -1)},
         frageZu("-(x+2)(x-1)"), "-2,00;   1,00",
         mitGemeinsamen({{"1; -2", false, U::richtig}, {"-2; 1", false, U::richtig},
                            {"-2", false, U::falsch}, {"2; -1", false, U::falsch}},
             false)},
-    {"FaktorformMitNull", 33, {ausListe(faktoren, 1), ausListe(zahlen, 0), ausListe(zahlen, -2)},
+    {"FaktorformMitNull", 33, {zieheAus(faktoren, 1), zieheAus(zahlen, 0), zieheAus(zahlen, -2)},
         frageZu("x(x-2)"), "0,00;   2,00",
         mitGemeinsamen({{"2; 0", false, U::richtig}, {"0,001; 2", false, U::falsch}}, false)},
-    {"Normalform", 34, {ausListe(faktoren, 2), ausListe(zahlen, 0), ausListe(zahlen, -2)},
+    {"Normalform", 34, {zieheAus(faktoren, 2), zieheAus(zahlen, 0), zieheAus(zahlen, -2)},
         frageZu("2x²-2"), "-1,00;   1,00",
         mitGemeinsamen(
             {{"1; -1", false, U::richtig}, {"1", false, U::falsch}, {"1; 1", false, U::falsch}},
             false)},
-    {"NormalformIrrational", 34, {ausListe(faktoren, 1), ausListe(zahlen, 1), ausListe(zahlen, -1)},
+    {"NormalformIrrational", 34, {zieheAus(faktoren, 1), zieheAus(zahlen, 1), zieheAus(zahlen, -1)},
         frageZu("x²+x-1"), "-1,62;   0,62",
         mitGemeinsamen(
             {{"0,62; -1,62", false, U::richtig}, {"0,618034; -1,618034", false, U::richtig},

@@ -9,7 +9,7 @@ using U = Urteil;
 
 const Beispiel beispiele[] = {
     {"ScheitelformXNullMinusZehn", 26,
-        {ausListe(faktoren, 1), ausListe(zahlen, 2), ausListe(zahlen, -1),
+        {zieheAus(faktoren, 1), zieheAus(zahlen, 2), zieheAus(zahlen, -1),
             zieheZufall(-14, -7, -10)},
         {"Für welche x-Werte bekommt die Parabel mit: ", "y = (x+2)²-1", "den y-Wert 63,00?"},
         "-10,00;   6,00",
@@ -20,7 +20,7 @@ const Beispiel beispiele[] = {
                            {"10; -6", false, U::falsch}},
             false)},
     {"FaktorformXNullMinusSieben", 27,
-        {ausListe(faktoren, 2), ausListe(zahlen, 1), ausListe(zahlen, -2),
+        {zieheAus(faktoren, 2), zieheAus(zahlen, 1), zieheAus(zahlen, -2),
             zieheZufall(-14, -7, -7)},
         {"Für welche x-Werte bekommt die Parabel mit: ", "y = 2(x+1)(x-2)", "den y-Wert 108,00?"},
         "-7,00;   8,00",
@@ -28,7 +28,7 @@ const Beispiel beispiele[] = {
             {{"8; -7", false, U::richtig}, {"-7; 8", false, U::richtig}, {"-7", false, U::falsch}},
             false)},
     {"NormalformXNullMinusVierzehn", 28,
-        {ausListe(faktoren, -1), ausListe(zahlen, 1), ausListe(zahlen, 0),
+        {zieheAus(faktoren, -1), zieheAus(zahlen, 1), zieheAus(zahlen, 0),
             zieheZufall(-14, -7, -14)},
         {"Für welche x-Werte bekommt die Parabel mit: ", "y = -x²+x", "den y-Wert -210,00?"},
         "-14,00;   15,00",
