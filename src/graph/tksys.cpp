@@ -1,5 +1,6 @@
 #include "graph/tksys.h"
 
+#include "math/runden.h"
 #include "math/tparabel.h"
 #include "ui/timage.h"
 
@@ -9,26 +10,6 @@
 #include <cstdlib>
 
 namespace kelvora {
-
-namespace {
-
-// Nearest integer, halves to the even neighbour, whatever the floating-point rounding
-// mode. Values far outside the image are clamped so the conversion stays defined; they
-// land off the image either way.
-int naechste(double v)
-{
-    assert(!std::isnan(v));
-    constexpr double grenze = 1e9;
-    v = std::clamp(v, -grenze, grenze);
-    const double unten = std::floor(v);
-    const double rest = v - unten;
-    double r = unten;
-    if (rest > 0.5 || (rest == 0.5 && std::fmod(unten, 2.0) != 0.0))
-        r = unten + 1.0;
-    return static_cast<int>(r);
-}
-
-} // namespace
 
 Tksys::Tksys(TImage &bild)
     : img(bild)
@@ -185,17 +166,18 @@ void Tksys::Onepoint(int x, int y)
 TPixelpunkt Tksys::raster(int spalte, int zeile) const
 {
     const int h = dx / 2, v = dy / 2;
-    return {naechste(double(spalte - x0) / h) * h + x0, naechste(double(zeile - y0) / v) * v + y0};
+    return {rundeGerade(double(spalte - x0) / h) * h + x0,
+        rundeGerade(double(zeile - y0) / v) * v + y0};
 }
 
 int Tksys::xpi(double x) const
 {
-    return naechste(x * dx / ex + x0);
+    return rundeGerade(x * dx / ex + x0);
 }
 
 int Tksys::ypi(double y) const
 {
-    return naechste(y0 - y * dy / ey);
+    return rundeGerade(y0 - y * dy / ey);
 }
 
 double Tksys::xreal(int spalte) const

@@ -1,6 +1,7 @@
 #include "exercises/wordproblems/tparabelformen.h"
 
 #include "exercises/base/zufall.h"
+#include "math/runden.h"
 #include "math/tparabel.h"
 #include "parser/tfunktion.h"
 #include "ui/tedit.h"
@@ -8,22 +9,6 @@
 #include <cmath>
 
 namespace kelvora {
-
-namespace {
-
-// Nearest integer, halves to the even neighbour, whatever the floating-point rounding mode.
-int rundeGerade(double v)
-{
-    const double unten = std::floor(v);
-    const double rest = v - unten;
-    if (rest < 0.5)
-        return int(unten);
-    if (rest > 0.5)
-        return int(unten) + 1;
-    return std::fmod(unten, 2.0) == 0 ? int(unten) : int(unten) + 1;
-}
-
-} // namespace
 
 Tparabelformen::Tparabelformen(TAufgabenfenster &f, Form art, int variante)
     : Ttextaufgabe(f)

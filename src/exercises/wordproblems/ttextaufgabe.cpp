@@ -2,6 +2,7 @@
 
 #include "exercises/base/zahltext.h"
 #include "exercises/base/zufall.h"
+#include "math/runden.h"
 #include "ui/timage.h"
 #include "ui/tmemo.h"
 
@@ -14,19 +15,6 @@
 namespace kelvora {
 
 namespace {
-
-// Nearest integer, halves to the even neighbour (22.5 -> 22, 7.5 -> 8), whatever the
-// floating-point rounding mode.
-int rundeGerade(double v)
-{
-    const double unten = std::floor(v);
-    const double rest = v - unten;
-    if (rest < 0.5)
-        return int(unten);
-    if (rest > 0.5)
-        return int(unten) + 1;
-    return std::fmod(unten, 2.0) == 0 ? int(unten) : int(unten) + 1;
-}
 
 using Punkt = std::pair<int, int>;
 

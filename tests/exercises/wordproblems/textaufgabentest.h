@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/fensterfixture.h"
+#include "support/skriptquelle.h"
 
 #include "exercises/base/zahltext.h"
 #include "exercises/base/zufall.h"
@@ -17,34 +18,6 @@
 namespace kelvora::test {
 
 using Skript = std::vector<std::pair<int, int>>;
-
-// A scripted draw kept in a table row: replays (n, value) pairs with the checks of
-// TSkriptquelle (another n, a draw past the end and unused pairs all fail the test).
-class TReihenquelle : public TZufallsquelle
-{
-public:
-    explicit TReihenquelle(Skript paare)
-        : schritte(std::move(paare))
-        , umleitung(*this)
-    { }
-    ~TReihenquelle() override { EXPECT_EQ(naechster, schritte.size()) << "unused scripted draws"; }
-
-    int ziehe(int n) override
-    {
-        if (naechster >= schritte.size()) {
-            ADD_FAILURE() << "draw " << naechster << " (n = " << n << ") past the script";
-            return 0;
-        }
-        const auto [erwartet, wert] = schritte[naechster++];
-        EXPECT_EQ(n, erwartet) << "draw " << naechster - 1 << " asks for another range";
-        return wert;
-    }
-
-private:
-    Skript schritte;
-    std::size_t naechster = 0;
-    TZufallsumleitung umleitung;
-};
 
 // One worked example: the draws, the id, what the student sees and how answers are judged.
 // richtig and falsch are judged on one exercise; the first of each is also typed and scored.
@@ -86,7 +59,7 @@ class Textaufgabentest : public FensterTest
 protected:
     void stelleMit(const Skript &skript, int id)
     {
-        TReihenquelle q {skript};
+        TSkriptquelle q {skript};
         stelle(id);
         ASSERT_NE(form->aufgabe, nullptr) << id;
     }
