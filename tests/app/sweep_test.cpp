@@ -1,0 +1,426 @@
+// Every exercise id over many seeds, posed through the catalogue in the real main window: the
+// question is complete, the expectation finite, the exact answer right, a clearly wrong one
+// wrong, an empty one an input error, "lösen" shows the solution and the mouse handler goes
+// with its exercise. Reports per id how often the shown solution text, typed back, fails.
+#include "app/katalog.h"
+#include "exercises/base/zahltext.h"
+#include "exercises/base/zufall.h"
+#include "exercises/parabola/tablesen.h"
+#include "exercises/parabola/tanordnen.h"
+#include "exercises/parabola/tdurch3punkte.h"
+#include "exercises/parabola/tmarkieren.h"
+#include "exercises/parabola/tmaxmin.h"
+#include "exercises/parabola/tscheitelpunkt.h"
+#include "exercises/parabola/tschnittpunkte.h"
+#include "exercises/parabola/txwerte.h"
+#include "exercises/parabola/tywert.h"
+#include "exercises/wordproblems/tparabelformen.h"
+#include "exercises/wordproblems/ttextaufgabe.h"
+#include "graph/tksys.h"
+#include "math/tparabel.h"
+#include "math/tzahl.h"
+#include "parser/tfunktion.h"
+#include "support/fensterfixture.h"
+
+#include <QImage>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace kelvora::test {
+namespace {
+
+// Enough seeds to meet every branch of the draws; fewer in the slow unoptimised builds.
+#ifdef NDEBUG
+constexpr unsigned keimeProId = 1000;
+#else
+constexpr unsigned keimeProId = 250;
+#endif
+
+// Exercises that draw a coordinate system cost about five times as much; their draws have
+// fewer combinations.
+unsigned keime(int id)
+{
+    const bool koordinaten = id <= 12 || (id >= 57 && id <= 62);
+    return koordinaten ? keimeProId * 2 / 5 : keimeProId;
+}
+
+constexpr int letzteId = 103;
+
+// A number as exactly as the answer field takes it: 15 significant digits where the parser
+// reads them (at most nine digits in a run), nine decimals otherwise.
+std::string genau(double x)
+{
+    std::string s = allgemeinText(x, 15);
+    TFunktion f(s);
+    int n = 0;
+    double y1 = 0, y2 = 0;
+    f.loesungen(n, y1, y2);
+    if (f.fehlerpos == 0 && n == 1)
+        return s;
+    char puffer[64];
+    const auto [ende, fehler]
+        = std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::fixed, 9);
+    EXPECT_EQ(fehler, std::errc());
+    s.assign(puffer, ende);
+    std::replace(s.begin(), s.end(), '.', ',');
+    return s;
+}
+
+std::string mitVorzeichen(double x)
+{
+    const std::string s = genau(x);
+    return s.starts_with("-") ? s : "+" + s;
+}
+
+// Clearly off, also for 0 and for values where x·1.1 + 1 would meet x again (x = -10).
+double daneben(double x)
+{
+    return x + 0.1 * std::abs(x) + 1;
+}
+
+std::string punkt(double x, double y)
+{
+    return "(" + genau(x) + "|" + genau(y) + ")";
+}
+
+std::string normalform(double a, double b, double c)
+{
+    return "y = " + genau(a) + "x²" + mitVorzeichen(b) + "x" + mitVorzeichen(c);
+}
+
+std::string scheitelform(double a, double d, double e)
+{
+    return "y = " + genau(a) + "(x" + mitVorzeichen(d) + ")²" + mitVorzeichen(e);
+}
+
+std::string faktorform(double a, double k1, double k2)
+{
+    return "y = " + genau(a) + "(x" + mitVorzeichen(k1) + ")(x" + mitVorzeichen(k2) + ")";
+}
+
+// One way of answering: typed text, the ticked box, or clicks into the image.
+struct Antwort
+{
+    std::string text;
+    bool kaestchen = false;
+    std::vector<TPixelpunkt> klicks;
+};
+
+Antwort getippt(std::string text)
+{
+    Antwort a;
+    a.text = std::move(text);
+    return a;
+}
+
+// What a typist reads off an exercise.
+struct Erwartung
+{
+    Antwort richtig;
+    Antwort falsch;
+    std::string leerMeldung = meldungLeer;
+    std::vector<double> werte; // the expectation; all must be finite
+    bool loesungTippbar = true; // loesung is an answer, not words for "none" or a drawing
+};
+
+Erwartung zahlAntwort(double x)
+{
+    return {getippt(genau(x)), getippt(genau(daneben(x))), meldungLeer, {x}};
+}
+
+// The solution set of a quadratic equation: numbers, or the box for none.
+Erwartung loesungsmenge(const Txwerte &a)
+{
+    Erwartung e;
+    e.werte = {static_cast<double>(a.anzahl)};
+    if (a.anzahl == 0) {
+        e.richtig.kaestchen = true;
+        e.falsch.text = "1";
+        e.loesungTippbar = false;
+    } else if (a.anzahl == 1) {
+        e.richtig.text = genau(a.x1);
+        e.falsch.text = genau(daneben(a.x1));
+        e.werte.push_back(a.x1);
+    } else {
+        // In reverse order: any order is right.
+        e.richtig.text = genau(a.x2) + "; " + genau(a.x1);
+        e.falsch.text = genau(daneben(a.x1)) + "; " + genau(daneben(a.x2));
+        e.werte.insert(e.werte.end(), {a.x1, a.x2});
+    }
+    return e;
+}
+
+Erwartung gemeinsamePunkte(const TSchnittpunkte &a)
+{
+    Erwartung e;
+    e.werte = {static_cast<double>(a.anzahl)};
+    if (a.anzahl == 0) {
+        e.richtig.kaestchen = true;
+        e.falsch.text = "(1|1)";
+        e.loesungTippbar = false;
+    } else if (a.anzahl == 1) {
+        e.richtig.text = punkt(a.x1, a.y1);
+        e.falsch.text = punkt(daneben(a.x1), daneben(a.y1));
+        e.werte.insert(e.werte.end(), {a.x1, a.y1});
+    } else {
+        e.richtig.text = punkt(a.x2, a.y2) + "; " + punkt(a.x1, a.y1);
+        e.falsch.text = punkt(a.x1, daneben(a.y1)) + "; " + punkt(a.x2, a.y2);
+        e.werte.insert(e.werte.end(), {a.x1, a.y1, a.x2, a.y2});
+    }
+    return e;
+}
+
+// Three grid points within the image lying on the parabola by the exercise's own tolerance,
+// and the same with the first one moved a unit off the curve.
+Erwartung markieren(const Tmarkieren &a)
+{
+    Erwartung e;
+    e.leerMeldung = meldungZuWenigPunkte;
+    e.loesungTippbar = false;
+    const Tksys &ks = *a.ks;
+    e.werte = {a.p->a, a.p->b, a.p->c};
+    auto imBild = [&](TPixelpunkt q) {
+        return q.x >= 0 && q.y >= 0 && q.x < a.im_zb.width() && q.y < a.im_zb.height();
+    };
+    for (int k = -12; k <= 12 && e.richtig.klicks.size() < 3; ++k) {
+        const double x = k / 2.0;
+        const double y = std::round(2 * a.p->wert(x)) / 2;
+        const TPixelpunkt q {ks.xpi(x), ks.ypi(y)};
+        if (imBild(q) && std::abs(ks.ypi(a.p->wert(x)) - q.y) < 4 && ks.raster(q.x, q.y) == q)
+            e.richtig.klicks.push_back(q);
+    }
+    e.falsch.klicks = e.richtig.klicks;
+    if (!e.falsch.klicks.empty()) {
+        TPixelpunkt &q = e.falsch.klicks[0];
+        const TPixelpunkt hoch {q.x, q.y - ks.dy};
+        q = imBild(hoch) ? hoch : TPixelpunkt {q.x, q.y + ks.dy};
+    }
+    return e;
+}
+
+// Clicks on the boxes in the order of the solution letters; the reverse order is wrong.
+Erwartung anordnen(const Tanordnen &a)
+{
+    Erwartung e;
+    for (char c : a.loesung)
+        if (c != ' ')
+            e.richtig.klicks.push_back({100, 40 * (c - 'A' + 1) + 10});
+    e.falsch.klicks.assign(e.richtig.klicks.rbegin(), e.richtig.klicks.rend());
+    return e;
+}
+
+Erwartung gleichung(
+    const std::string &richtig, const std::string &falsch, std::vector<double> werte)
+{
+    return {getippt(richtig), getippt(falsch), meldungLeer, std::move(werte)};
+}
+
+// The typist for the class of the exercise, from its public fields.
+Erwartung typist(const Taufgabe &t)
+{
+    if (auto *a = dynamic_cast<const Tmarkieren *>(&t))
+        return markieren(*a);
+    if (auto *a = dynamic_cast<const Tablesen *>(&t)) {
+        const double u = a->a->wert(), v = a->b->wert(), w = a->c->wert();
+        switch (a->form) {
+        case 0:
+            return gleichung(scheitelform(u, v, w), scheitelform(daneben(u), v, w), {u, v, w});
+        case 1:
+            return gleichung(normalform(u, v, w), normalform(daneben(u), v, w), {u, v, w});
+        default:
+            return gleichung(faktorform(u, v, w), faktorform(daneben(u), v, w), {u, v, w});
+        }
+    }
+    if (auto *a = dynamic_cast<const TScheitelpunkt *>(&t))
+        return gleichung(
+            punkt(a->sx, a->sy), punkt(daneben(a->sx), daneben(a->sy)), {a->sx, a->sy});
+    if (auto *a = dynamic_cast<const Tanordnen *>(&t))
+        return anordnen(*a);
+    if (auto *a = dynamic_cast<const Tywert *>(&t))
+        return zahlAntwort(a->ergebnis);
+    if (auto *a = dynamic_cast<const Txwerte *>(&t))
+        return loesungsmenge(*a);
+    if (auto *a = dynamic_cast<const Tdurch3Punkte *>(&t)) {
+        const TParabel &p = *a->p;
+        return gleichung(
+            normalform(p.a, p.b, p.c), normalform(p.a, daneben(p.b), p.c), {p.a, p.b, p.c});
+    }
+    if (auto *a = dynamic_cast<const TSchnittpunkte *>(&t))
+        return gemeinsamePunkte(*a);
+    if (auto *a = dynamic_cast<const Tmaxmin *>(&t))
+        return zahlAntwort(a->ergebnis);
+    if (auto *a = dynamic_cast<const Tparabelformen *>(&t)) {
+        if (!a->gleichungsfrage)
+            return zahlAntwort(a->ergebnis);
+        if (auto *f = dynamic_cast<const TFParabel *>(a->p.get())) {
+            const double u = f->vf->wert(), v = f->n1->wert(), w = f->n2->wert();
+            return gleichung(faktorform(u, v, w), faktorform(daneben(u), v, w), {u, v, w});
+        }
+        const TParabel &p = *a->p;
+        return gleichung(
+            normalform(p.a, p.b, p.c), normalform(daneben(p.a), p.b, p.c), {p.a, p.b, p.c});
+    }
+    if (auto *a = dynamic_cast<const Ttextaufgabe *>(&t))
+        return zahlAntwort(a->ergebnis);
+    ADD_FAILURE() << "no typist for this exercise class";
+    return {};
+}
+
+bool nimmtKlicks(int id)
+{
+    return (id >= 1 && id <= 6) || (id >= 19 && id <= 22);
+}
+
+// Per id: exercises posed, and how often the shown solution text, typed back exactly, was
+// judged wrong or an input error.
+struct Zaehler
+{
+    int gestellt = 0;
+    int loesungFalsch = 0;
+    int loesungFehler = 0;
+};
+
+std::map<int, Zaehler> &tabelle()
+{
+    static std::map<int, Zaehler> t;
+    return t;
+}
+
+class Durchlauf : public FensterTest, public ::testing::WithParamInterface<int>
+{
+protected:
+    static void TearDownTestSuite()
+    {
+        std::printf("\nSolution texts typed back as shown:\n");
+        std::printf("  id  posed  judged wrong  input error\n");
+        for (const auto &[id, z] : tabelle())
+            if (z.loesungFalsch || z.loesungFehler)
+                std::printf(
+                    "%4d %6d %13d %12d\n", id, z.gestellt, z.loesungFalsch, z.loesungFehler);
+        int falsch = 0, fehler = 0;
+        for (const auto &[id, z] : tabelle()) {
+            falsch += z.loesungFalsch;
+            fehler += z.loesungFehler;
+        }
+        std::printf("  other ids: none; in all %d judged wrong, %d input errors\n", falsch, fehler);
+    }
+
+    // Gives the answer as the student would and judges it without scoring.
+    Urteil gib(const Antwort &antwort)
+    {
+        Taufgabe &a = *form->aufgabe;
+        form->CheckBox1.setChecked(antwort.kaestchen);
+        if (antwort.klicks.empty()) {
+            form->Edit1.setText(antwort.text);
+        } else {
+            for (const TPixelpunkt &q : antwort.klicks)
+                klicke(q);
+        }
+        a.ungueltig = false;
+        a.korrekt = false;
+        a.bewerten();
+        const Urteil u = a.ungueltig ? Urteil::eingabefehler
+            : a.korrekt              ? Urteil::richtig
+                                     : Urteil::falsch;
+        // Undo the clicks: a mark clicked again goes, the fifth box clears the order.
+        if (!antwort.klicks.empty()) {
+            if (GetParam() <= 6)
+                for (auto q = antwort.klicks.rbegin(); q != antwort.klicks.rend(); ++q)
+                    klicke(*q);
+            else
+                klicke({100, 250});
+        }
+        form->CheckBox1.setChecked(false);
+        form->Edit1.clear();
+        return u;
+    }
+
+    void klicke(TPixelpunkt q)
+    {
+        QTest::mouseClick(form->Image1.widget(), Qt::LeftButton, {}, QPoint(q.x, q.y));
+    }
+
+    void pruefeFrage(unsigned keim)
+    {
+        const std::vector<std::string> zeilen = frage();
+        EXPECT_TRUE(std::any_of(
+            zeilen.begin(), zeilen.end(), [](const std::string &z) { return !z.empty(); }))
+            << "seed " << keim;
+        for (const std::string &z : zeilen)
+            EXPECT_EQ(z.find('#'), std::string::npos) << "seed " << keim << ": " << z;
+        const Taufgabe &a = *form->aufgabe;
+        for (int i = 1; i <= a.zeilenzahl; ++i)
+            EXPECT_EQ(a.zeilen[i].find('#'), std::string::npos)
+                << "seed " << keim << ", worked line " << i << ": " << a.zeilen[i];
+    }
+};
+
+TEST_P(Durchlauf, EveryDrawIsAnswerableAndJudgedAsExpected)
+{
+    const int id = GetParam();
+    Zaehler &z = tabelle()[id];
+    // A clicking exercise first, so that the first of these replaces one with a handler.
+    if (!nimmtKlicks(id))
+        stelle(id % 2 ? 1 : 19);
+    stelle(id);
+    if (!form->aufgabe) {
+        GTEST_SKIP() << "id " << id << " has no class in the catalogue yet";
+    }
+    for (unsigned keim = 1; keim <= keime(id); ++keim) {
+        zufallsquelleSaeen(keim * 7919u + static_cast<unsigned>(id));
+        form->bt_weiter.click();
+        ASSERT_TRUE(form->aufgabe) << "seed " << keim;
+        ++z.gestellt;
+        Taufgabe &a = *form->aufgabe;
+        // The previous exercise took its handler with it; only clicking exercises attach one.
+        EXPECT_EQ(static_cast<bool>(form->Image1.onMouseDown), nimmtKlicks(id)) << "seed " << keim;
+        pruefeFrage(keim);
+        const Erwartung e = typist(a);
+        for (double w : e.werte)
+            EXPECT_TRUE(std::isfinite(w)) << "seed " << keim;
+        if (id <= 6) {
+            ASSERT_EQ(e.richtig.klicks.size(), 3u) << "seed " << keim << ": " << frage()[1];
+        }
+
+        EXPECT_EQ(gib(Antwort {}), Urteil::eingabefehler) << "seed " << keim;
+        EXPECT_EQ(meldung(), e.leerMeldung) << "seed " << keim;
+        EXPECT_EQ(gib(e.falsch), Urteil::falsch) << "seed " << keim << ": " << e.falsch.text;
+        if (e.loesungTippbar) {
+            const Urteil u = gib(getippt(a.loesung));
+            z.loesungFalsch += u == Urteil::falsch;
+            z.loesungFehler += u == Urteil::eingabefehler;
+        }
+
+        // "lösen": the solution text, or for marking the parabola drawn.
+        const QImage vorher = id <= 6 ? form->Image1.backing().copy() : QImage();
+        QTest::mouseClick(form->bt_ls.widget(), Qt::LeftButton);
+        if (id <= 6) {
+            EXPECT_NE(form->Image1.backing(), vorher) << "seed " << keim;
+        } else {
+            EXPECT_TRUE(form->lb_meldung.visible()) << "seed " << keim;
+            EXPECT_EQ(form->lb_meldung.caption(), a.loesung) << "seed " << keim;
+            EXPECT_FALSE(a.loesung.empty()) << "seed " << keim;
+        }
+        EXPECT_FALSE(form->bt_ok.enabled());
+
+        const Urteil u = gib(e.richtig);
+        EXPECT_EQ(u, Urteil::richtig) << "seed " << keim << ": " << frage().back() << " / "
+                                      << e.richtig.text << " / " << a.loesung;
+        if (::testing::Test::HasFailure())
+            return;
+    }
+    // The handler goes with the last of them too.
+    stelle(23);
+    EXPECT_FALSE(form->Image1.onMouseDown);
+}
+
+INSTANTIATE_TEST_SUITE_P(AlleIds, Durchlauf, ::testing::Range(1, letzteId + 1),
+    [](const ::testing::TestParamInfo<int> &info) { return "Id" + std::to_string(info.param); });
+
+} // namespace
+} // namespace kelvora::test
