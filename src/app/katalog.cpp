@@ -39,25 +39,25 @@ std::unique_ptr<Taufgabe> vieta(TAufgabenfenster &f, int)
 
 // The whole catalogue, in id order.
 constexpr TKatalogzeile zeilen[] = {
-    {1, 6, neu<Tmarkieren>}, // Tmarkieren
-    {7, 12, neu<Tablesen>}, // Tablesen
-    {13, 18, neu<TScheitelpunkt>}, // TScheitelpunkt
-    {19, 22, neu<Tanordnen>}, // Tanordnen
-    {23, 25, neu<Tywert>}, // Tywert
-    {26, 28, neu<Txwerte>}, // Txwerte
-    {29, 31, neu<Tyschnitt>}, // Tyschnitt
-    {32, 34, neu<TNullstellen>}, // TNullstellen
-    {35, 35, vieta}, // TVieta (no variant)
-    {36, 47, neu<TqGl>}, // TqGl
-    {48, 53, neu<Tdurch3Punkte>}, // Tdurch3Punkte
-    {54, 56, neu<TeinParameter>}, // TeinParameter
+    {1, 6, neu<Tmarkieren>},
+    {7, 12, neu<Tablesen>},
+    {13, 18, neu<TScheitelpunkt>},
+    {19, 22, neu<Tanordnen>},
+    {23, 25, neu<Tywert>},
+    {26, 28, neu<Txwerte>},
+    {29, 31, neu<Tyschnitt>},
+    {32, 34, neu<TNullstellen>},
+    {35, 35, vieta},
+    {36, 47, neu<TqGl>},
+    {48, 53, neu<Tdurch3Punkte>},
+    {54, 56, neu<TeinParameter>},
     {57, 59, &TSchnittpunkte::CreateGerade},
     {60, 62, &TSchnittpunkte::CreateParabel},
-    {63, 68, neu<Tmaxmin>}, // Tmaxmin
-    {69, 70, neu<Tbremsen>}, // Tbremsen
-    {71, 75, neu<TFall>}, // TFall
-    {76, 77, neu<Tgeometrie>}, // Tgeometrie
-    {78, 81, neu<Tgeosimpel>}, // Tgeosimpel
+    {63, 68, neu<Tmaxmin>},
+    {69, 70, neu<Tbremsen>},
+    {71, 75, neu<TFall>},
+    {76, 77, neu<Tgeometrie>},
+    {78, 81, neu<Tgeosimpel>},
     {82, 84, &Tparabelformen::CreateParabolantenne},
     {85, 87, &Tparabelformen::CreateWasserspeier},
     {88, 91, &Tparabelformen::CreateFontaene},
@@ -78,7 +78,7 @@ std::unique_ptr<Taufgabe> erzeugeAufgabe(int id, TAufgabenfenster &fenster)
 {
     for (const TKatalogzeile &z : zeilen)
         if (id >= z.von && id <= z.bis)
-            return z.erzeuge ? z.erzeuge(fenster, id - z.von) : nullptr;
+            return z.erzeuge(fenster, id - z.von);
     return nullptr;
 }
 

@@ -18,7 +18,7 @@ struct TKatalogzeile
 
 std::span<const TKatalogzeile> katalog();
 
-// The exercise an id names, or none for an id in no row (or a row still without its class).
+// The exercise an id names, or none for an id in no row (0 from an empty sequence).
 std::unique_ptr<Taufgabe> erzeugeAufgabe(int id, TAufgabenfenster &fenster);
 
 } // namespace kelvora
