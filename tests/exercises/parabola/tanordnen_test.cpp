@@ -1,5 +1,5 @@
-#include "support/skriptquelle.h"
 #include "support/fensterfixture.h"
+#include "support/skriptquelle.h"
 
 #include "exercises/parabola/tanordnen.h"
 #include "parser/tfunktion.h"
