@@ -23,7 +23,8 @@ TFolge::TFolge(const TAufgabenmenge &menge)
 int TFolge::naechstes()
 {
     ++position;
-    if (position == anzahl) {
+    // ">=": an empty sequence must stay at its entry 0 (id 0), not run past the array.
+    if (position >= anzahl) {
         mischen(nummern, anzahl - 1);
         position = 0;
     }
