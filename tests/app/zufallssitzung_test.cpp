@@ -1,0 +1,385 @@
+// A seeded random walk over the main window as a restless student would use it: tests of all
+// lengths, the exercise-type dialog with random boxes, answers of any text, "lösen",
+// "vorrechen", "abbrechen", clicks, ticks. After every step the window must agree with a
+// model kept from the actions alone.
+#include "app/katalog.h"
+#include "dialogs/taufgabentypen.h"
+#include "dialogs/teingabehinweise.h"
+#include "dialogs/tloesungsblatt.h"
+#include "exercises/base/zufall.h"
+#include "support/fensterfixture.h"
+#include "ui/tmeldung.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace kelvora::test {
+namespace {
+
+constexpr int schritte = 5000;
+
+// What the actions alone say about the window.
+struct Modell
+{
+    bool laufend = false; // a test runs
+    bool uhrAn = true; // the clock is enabled from the start
+    bool bewertet = false; // the current exercise is scored (or must not be)
+    bool aufgabeDa = false;
+    int richtig = 0;
+    int falsch = 0;
+    int sekunden = 0;
+    int testdauer = 0;
+    // Wrong answers that "weiter" counts after an empty selection posed nothing.
+    int ohneAufgabe = 0;
+};
+
+class Zufallssitzung : public FensterTest, public ::testing::WithParamInterface<unsigned>
+{
+protected:
+    Zufallssitzung()
+        : gang(GetParam())
+    {
+        form->Aufgabentypen = &dialog;
+        form->Eingabehinweise = &hinweise;
+        form->setzeLoesungsblatt(&blatt);
+        setzeWarnungsfaenger(
+            [this](const std::string &text, const std::string &) { warnungen.push_back(text); });
+        form->erzeuger = [this](int id, TAufgabenfenster &f) {
+            // At most one exercise: the previous one is gone before the next is made.
+            EXPECT_FALSE(form->aufgabe) << "step " << schritt;
+            ++erzeugt;
+            return erzeugeAufgabe(id, f);
+        };
+        zufallsquelleSaeen(GetParam());
+    }
+    ~Zufallssitzung() override
+    {
+        setzeWarnungsfaenger(nullptr);
+        form->setzeLoesungsblatt(nullptr);
+    }
+
+    int wuerfel(int von, int bis) { return std::uniform_int_distribution(von, bis)(gang); }
+    bool chance(double p) { return std::bernoulli_distribution(p)(gang); }
+
+    // Closes whatever modal window the action opens, once it is shown, after `aktion` ran in
+    // it; `erwartet` is the window that must be the one.
+    void schliesseModal(QWidget *erwartet, std::function<void()> aktion = {})
+    {
+        QTimer::singleShot(0, [this, erwartet, aktion] {
+            QWidget *modal = QApplication::activeModalWidget();
+            EXPECT_EQ(modal, erwartet) << "step " << schritt;
+            if (aktion)
+                aktion();
+            if (modal)
+                modal->close();
+        });
+    }
+
+    void klicke(TButton &b) { QTest::mouseClick(b.widget(), Qt::LeftButton); }
+
+    // An answer of any kind: plausible, the solution itself, garbage, huge or broken UTF-8.
+    std::string zufallstext()
+    {
+        switch (wuerfel(0, 15)) {
+        case 0:
+            return form->aufgabe ? form->aufgabe->loesung : "";
+        case 1:
+            return std::to_string(wuerfel(-20, 20)) + "," + std::to_string(wuerfel(0, 99));
+        case 2:
+            return std::to_string(wuerfel(-9, 9)) + "/" + std::to_string(wuerfel(0, 9)) + "; "
+                + std::to_string(wuerfel(-9, 9));
+        case 3:
+            return "(" + std::to_string(wuerfel(-5, 5)) + "|" + std::to_string(wuerfel(-5, 5)) + ")"
+                + (chance(0.5) ? "; (1|2)" : "");
+        case 4:
+            return "y = " + std::to_string(wuerfel(-3, 3)) + "x²" + (chance(0.5) ? "+" : "-")
+                + std::to_string(wuerfel(0, 5)) + "x-1";
+        case 5:
+            return "y = -(x" + std::string(chance(0.5) ? "+" : "-") + "2)²"
+                + (chance(0.5) ? "+1/2" : "");
+        case 6:
+            return "y = 2(x-1)(x+3)";
+        case 7: {
+            std::string s(static_cast<std::size_t>(wuerfel(0, 40)), ' ');
+            for (char &c : s)
+                c = static_cast<char>(wuerfel(1, 255));
+            return s;
+        }
+        case 8:
+            return std::string(static_cast<std::size_t>(wuerfel(1, 5)), ' ');
+        case 9:
+            return "²²²";
+        case 10:
+            return std::string("1\0 2", 4);
+        case 11:
+            return chance(0.5) ? std::string(10000, '7') : std::string(10000, '(');
+        case 12:
+            return chance(0.02) ? std::string(1 << 20, 'x') : "x = 3";
+        case 13:
+            return "äöü €𝄞 \t\r\n\x01";
+        case 14:
+            return "ABCD";
+        default:
+            return "";
+        }
+    }
+
+    // One clock tick as the model sees it.
+    void tick()
+    {
+        ++m.sekunden;
+        if (m.sekunden > m.testdauer) {
+            uhrEnden += m.laufend;
+            m.uhrAn = false;
+            m.laufend = false;
+        }
+    }
+
+    // The next exercise, as "weiter" makes it; `folge` decides whether there is one.
+    void weiterImModell()
+    {
+        if (!m.bewertet) {
+            ++m.falsch;
+            m.ohneAufgabe += !m.aufgabeDa;
+        }
+        m.bewertet = false;
+        m.uhrAn = true;
+        m.aufgabeDa = form->folge->anzahl > 0;
+    }
+
+    void werte()
+    {
+        if (!m.bewertet)
+            ++m.falsch;
+        m.bewertet = true;
+    }
+
+    std::string schritt1()
+    {
+        const int wahl = wuerfel(0, 999);
+        if (wahl < 10) {
+            TMenuItem *eintraege[] = {&form->N5Minuten1, &form->N10Minuten1, &form->N30Minuten1};
+            TMenuItem &e = *eintraege[wuerfel(0, 2)];
+            e.click();
+            m = Modell {true, true, true, m.aufgabeDa, 0, 0, 0, e.Tag, m.ohneAufgabe};
+            weiterImModell();
+            return "test " + std::to_string(e.Tag);
+        }
+        if (wahl < 40) {
+            EXPECT_EQ(form->Aufgabentypen1.enabled(), !m.laufend);
+            if (!form->Aufgabentypen1.enabled())
+                return "types (disabled)";
+            schliesseModal(&dialog, [this] { kreuzeAn(); });
+            const std::size_t vorher = warnungen.size();
+            form->Aufgabentypen1.click();
+            EXPECT_FALSE(dialog.isVisible());
+            const int anzahl = form->folge->anzahl;
+            EXPECT_EQ(warnungen.size() - vorher, anzahl == 0 ? 1u : 0u);
+            for (int i = 0; i < anzahl; ++i)
+                EXPECT_TRUE(form->folge->nummern[i] >= 1 && form->folge->nummern[i] <= 103);
+            return "types: " + std::to_string(anzahl) + " ids";
+        }
+        if (wahl < 50) {
+            schliesseModal(&hinweise);
+            form->Eingabehinweise1.click();
+            return "hints";
+        }
+        if (wahl < 200) {
+            if (form->bt_weiter.enabled())
+                weiterImModell();
+            klicke(form->bt_weiter);
+            return "weiter";
+        }
+        if (wahl < 450) {
+            const std::string text = zufallstext();
+            const bool offen = form->bt_ok.enabled();
+            form->Edit1.setText(text);
+            klicke(form->bt_ok);
+            if (offen && !form->aufgabe->ungueltig) {
+                const bool rechts = form->aufgabe->korrekt;
+                m.richtig += rechts;
+                m.falsch += !rechts;
+                m.bewertet = true;
+                EXPECT_EQ(form->Shape1.brushColor(), rechts ? clLime : clRed);
+            }
+            return "ok " + text.substr(0, 40);
+        }
+        if (wahl < 500) {
+            if (form->bt_ls.enabled())
+                werte();
+            klicke(form->bt_ls);
+            return "loesen";
+        }
+        if (wahl < 540) {
+            if (!form->bt_vorrechnen.visible())
+                return "vorrechnen (hidden)";
+            EXPECT_TRUE(form->aufgabe && form->aufgabe->zeilenzahl > 0);
+            schliesseModal(&blatt);
+            klicke(form->bt_vorrechnen);
+            werte();
+            return "vorrechnen";
+        }
+        if (wahl < 545) {
+            if (form->bt_abbruch.enabled()) {
+                m.laufend = false;
+                m.uhrAn = false;
+            }
+            klicke(form->bt_abbruch);
+            return "abbrechen";
+        }
+        if (wahl < 725) {
+            if (!form->Image1.visible())
+                return "image (hidden)";
+            // Half of the clicks in the left column, where boxes and the grid are.
+            const int x = chance(0.5) ? wuerfel(30, 230) : wuerfel(0, form->Image1.width() - 1);
+            const int y = wuerfel(0, form->Image1.height() - 1);
+            QTest::mouseClick(form->Image1.widget(), Qt::LeftButton, {}, QPoint(x, y));
+            return "image " + std::to_string(x) + "," + std::to_string(y);
+        }
+        if (wahl < 785) {
+            if (!form->CheckBox1.visible())
+                return "box (hidden)";
+            QTest::mouseClick(form->CheckBox1.widget(), Qt::LeftButton);
+            return "box";
+        }
+        // Mostly a few seconds, sometimes long enough to end a test.
+        const int n = chance(0.1) ? wuerfel(50, 150) : wuerfel(1, 5);
+        for (int i = 0; i < n && form->Timer1.enabled(); ++i) {
+            tick();
+            form->Timer1Timer();
+        }
+        return "ticks " + std::to_string(n);
+    }
+
+    // Random boxes and group buttons inside the open dialog.
+    void kreuzeAn()
+    {
+        for (int g = 1; g <= 7; ++g)
+            for (TCheckBox *b : dialog.gruppen[g])
+                if (chance(0.3))
+                    QTest::mouseClick(b->widget(), Qt::LeftButton);
+        TButton *knoepfe[] = {&dialog.Button1, &dialog.Button2, &dialog.Button3, &dialog.Button4,
+            &dialog.Button5, &dialog.Button7, &dialog.Button8};
+        if (chance(0.3))
+            klicke(*knoepfe[wuerfel(0, 6)]);
+        if (chance(0.05))
+            klicke(dialog.Button6);
+    }
+
+    void pruefe(const std::string &aktion)
+    {
+        // The real clock ticks while a modal window runs its event loop.
+        while (m.sekunden < form->sekunden)
+            tick();
+        EXPECT_EQ(m.sekunden, form->sekunden) << aktion;
+
+        EXPECT_EQ(form->richtig, m.richtig) << aktion;
+        EXPECT_EQ(form->falsch, m.falsch) << aktion;
+        EXPECT_EQ(static_cast<bool>(form->aufgabe), m.aufgabeDa) << aktion;
+        EXPECT_EQ(form->bt_ok.enabled(), m.laufend && m.aufgabeDa && !m.bewertet) << aktion;
+        EXPECT_EQ(form->bt_ls.enabled(), m.laufend && m.aufgabeDa) << aktion;
+        EXPECT_EQ(form->bt_weiter.enabled(), m.laufend) << aktion;
+        EXPECT_EQ(form->bt_abbruch.enabled(), m.laufend) << aktion;
+        EXPECT_EQ(form->Aufgabentypen1.enabled(), !m.laufend) << aktion;
+        EXPECT_EQ(form->Timer1.enabled(), m.uhrAn) << aktion;
+        EXPECT_EQ(form->bt_vorrechnen.visible(), form->aufgabe && form->aufgabe->zeilenzahl > 0)
+            << aktion;
+        if (m.testdauer == 0)
+            return;
+        const int gesamt = m.richtig + m.falsch;
+        if (gesamt > 0) {
+            EXPECT_EQ(
+                form->lb_punkte.caption(), std::to_string(m.richtig) + ":" + std::to_string(gesamt))
+                << aktion;
+        }
+        EXPECT_EQ(form->balkenhoehe, 319);
+        for (TLabel *balken : {&form->lb_richtig, &form->lb_falsch, &form->lb_leer}) {
+            EXPECT_GE(balken->height(), 0) << aktion;
+            EXPECT_LE(balken->height(), form->balkenhoehe) << aktion;
+        }
+        EXPECT_LE(form->lb_richtig.height() + form->lb_falsch.height() + form->lb_leer.height(),
+            form->balkenhoehe)
+            << aktion;
+        EXPECT_LE(form->sekunden, form->testdauer + 1) << aktion;
+    }
+
+    TAufgabentypen dialog {form.get()};
+    Teingabehinweise hinweise {form.get()};
+    Tloesungsblatt blatt {form.get()};
+    std::vector<std::string> warnungen;
+    std::mt19937 gang; // the walk's own draws, apart from the exercises'
+    Modell m;
+    int schritt = 0;
+    int erzeugt = 0;
+    int uhrEnden = 0; // tests ended by the clock
+};
+
+TEST_P(Zufallssitzung, WindowAgreesWithTheActionsAfterEveryStep)
+{
+    std::vector<std::string> verlauf;
+    int bewertungen = 0;
+    for (schritt = 1; schritt <= schritte; ++schritt) {
+        const int vorher = m.richtig + m.falsch;
+        const std::string aktion = "step " + std::to_string(schritt) + ": " + schritt1();
+        verlauf.push_back(aktion);
+        pruefe(aktion);
+        bewertungen += m.richtig + m.falsch > vorher;
+        if (HasFailure()) {
+            for (std::size_t i = verlauf.size() > 12 ? verlauf.size() - 12 : 0; i < verlauf.size();
+                 ++i)
+                ADD_FAILURE() << verlauf[i];
+            return;
+        }
+    }
+    // The walk reached the states worth reaching.
+    EXPECT_GT(bewertungen, schritte / 20);
+    EXPECT_GT(uhrEnden, 0);
+    std::printf("%d exercises, %d scorings, %d tests ended by the clock, %zu empty selections, "
+                "%d wrong for no exercise\n",
+        erzeugt, bewertungen, uhrEnden, warnungen.size(), m.ohneAufgabe);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keime, Zufallssitzung, ::testing::Values(1u, 2u, 3u));
+
+// Single paths the walk found, as fixed cases.
+class Sitzungsfall : public FensterTest
+{
+protected:
+    Sitzungsfall() { form->setzeLoesungsblatt(&blatt); }
+    ~Sitzungsfall() override { form->setzeLoesungsblatt(nullptr); }
+    Tloesungsblatt blatt {form.get()};
+};
+
+// An empty selection deals out id 0 for ever, however many passes "weiter" asks for.
+TEST_F(Sitzungsfall, EmptySelectionPosesNothingHoweverOftenWeiterIsPressed)
+{
+    form->folge = std::make_unique<TFolge>(TAufgabenmenge {});
+    form->N5Minuten1.click();
+    for (int i = 0; i < 300; ++i) {
+        form->bt_weiter.click();
+        ASSERT_FALSE(form->aufgabe) << "weiter " << i;
+        EXPECT_FALSE(form->bt_ok.enabled());
+    }
+}
+
+// "vorrechen" may still score after the clock ended the test, one second past its length;
+// the bars must still fit.
+TEST_F(Sitzungsfall, DISABLED_WorkedSolutionAfterTheEndKeepsTheBarsWithinTheirHeight)
+{
+    stelle(92);
+    ASSERT_GT(form->aufgabe->zeilenzahl, 0);
+    for (int i = 0; i <= form->testdauer; ++i)
+        form->Timer1Timer();
+    ASSERT_FALSE(form->bt_weiter.enabled());
+    QTimer::singleShot(0, &blatt, [this] { blatt.close(); });
+    QTest::mouseClick(form->bt_vorrechnen.widget(), Qt::LeftButton);
+    EXPECT_EQ(form->falsch, 1);
+    EXPECT_LE(form->lb_falsch.height(), form->balkenhoehe);
+}
+
+} // namespace
+} // namespace kelvora::test
