@@ -8,8 +8,11 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
 #include <QTranslator>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -28,6 +31,23 @@ bool grafikVorhanden()
     return (x && *x) || (wayland && *wayland);
 }
 
+// The controls keep fixed pixel places; on a large screen the window would sit small in
+// the middle of it. Then the whole program is scaled by Qt's own high-DPI scaling, so
+// text and pictures stay sharp and clicks keep their logical pixels. Whole factors only
+// (a fractional one draws the one-pixel grid lines unevenly), at most threefold; a scale
+// the user set is left alone.
+double massstab(int argc, char **argv)
+{
+    int probeArgc = argc;
+    QGuiApplication probe(probeArgc, argv);
+    const QScreen *schirm = QGuiApplication::primaryScreen();
+    if (!schirm)
+        return 1;
+    const QSize frei = schirm->availableSize();
+    const double k = std::min(frei.width() / 680.0, frei.height() / 540.0);
+    return std::clamp(std::floor(k), 1.0, 3.0);
+}
+
 } // namespace
 
 int starteProgramm(int argc, char **argv)
@@ -39,9 +59,13 @@ int starteProgramm(int argc, char **argv)
             stderr);
         return 2;
     }
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
+        const double k = massstab(argc, argv);
+        if (k > 1)
+            qputenv("QT_SCALE_FACTOR", QByteArray::number(k));
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvora"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Kelvora"));
     QApplication::setDesktopFileName(QStringLiteral("de.kelvora.Kelvora"));
 
     // Qt's own buttons and boxes speak German like the rest of the program.
