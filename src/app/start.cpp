@@ -44,11 +44,16 @@ double massstab(int argc, char **argv)
     if (!schirm)
         return 1;
     const QSize frei = schirm->availableSize();
-    const double k = std::min(frei.width() / 680.0, frei.height() / 540.0);
-    return std::clamp(std::floor(k), 1.0, 3.0);
+    return massstabFuer(frei.width(), frei.height());
 }
 
 } // namespace
+
+int massstabFuer(int breite, int hoehe)
+{
+    const double k = std::min(breite / 680.0, hoehe / 540.0);
+    return static_cast<int>(std::clamp(std::floor(k), 1.0, 3.0));
+}
 
 int starteProgramm(int argc, char **argv)
 {
