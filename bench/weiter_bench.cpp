@@ -1,14 +1,20 @@
 // From "weiter" to the next exercise on screen, through the real main window: destroy the
 // current exercise, create the next from its id (draws, coordinate system, curves, boxes)
-// and, in the second form, let the window repaint what changed.
+// and, in the second form, let the window repaint what changed; the third forces a repaint
+// of the whole window and reports the median and the worst single "weiter" of each id.
 #include "app/tfolge.h"
 #include "app/tform1.h"
 #include "exercises/base/zufall.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -41,14 +47,47 @@ void BM_WeiterMitNeuzeichnen(benchmark::State &state)
     }
 }
 
-// Marking (1-6), reading (7-12) and ordering (19-22).
+// Destroy, create, draw and a forced repaint of the whole window, timed one by one.
+void BM_WeiterUndFenster(benchmark::State &state)
+{
+    starte(static_cast<int>(state.range(0)));
+    std::vector<double> zeiten;
+    zeiten.reserve(static_cast<std::size_t>(state.max_iterations));
+    for (auto _ : state) {
+        const auto beginn = std::chrono::steady_clock::now();
+        fenster->bt_weiter.click();
+        fenster->repaint();
+        const auto ende = std::chrono::steady_clock::now();
+        const double sekunden = std::chrono::duration<double>(ende - beginn).count();
+        state.SetIterationTime(sekunden);
+        zeiten.push_back(sekunden * 1e6);
+        // What repaint left in the queue (deferred deletes, posted events) goes too.
+        QApplication::processEvents();
+    }
+    std::sort(zeiten.begin(), zeiten.end());
+    state.counters["median_us"] = zeiten[zeiten.size() / 2];
+    state.counters["worst_us"] = zeiten.back();
+}
+
+// The forced repaint alone, with exercise 13 on screen: what every row above contains.
+void BM_NurNeuzeichnen(benchmark::State &state)
+{
+    starte(13);
+    for (auto _ : state)
+        fenster->repaint();
+    QApplication::processEvents();
+}
+BENCHMARK(BM_NurNeuzeichnen)->Unit(benchmark::kMicrosecond);
+
+// Every exercise id.
 void ids(benchmark::internal::Benchmark *b)
 {
-    b->DenseRange(1, 12)->DenseRange(19, 22)->Unit(benchmark::kMicrosecond);
+    b->DenseRange(1, 103)->Unit(benchmark::kMicrosecond);
 }
 
 BENCHMARK(BM_Weiter)->Apply(ids);
 BENCHMARK(BM_WeiterMitNeuzeichnen)->Apply(ids);
+BENCHMARK(BM_WeiterUndFenster)->Apply(ids)->UseManualTime()->Iterations(500);
 
 } // namespace
 
@@ -59,7 +98,11 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     kelvora::TForm1 form;
     form.show();
-    QApplication::processEvents();
+    // Let the window settle as on a desktop: shown, maximised and painted once. A local loop:
+    // quitting the application's own would close the window.
+    QEventLoop warten;
+    QTimer::singleShot(100, &warten, &QEventLoop::quit);
+    warten.exec();
     fenster = &form;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -1,0 +1,239 @@
+// Start-up probe: time from process start to the first painted main window, and the peak
+// resident set after start and after 1000 exercises, for Kelvora and for the floor, an empty
+// Qt Widgets main window, measured the same way in the same run.
+//
+//   startprobe [runs]          runs both children alternately and prints medians and ratios
+//   startprobe kelvora|leer    one child: the time of the first frame (CLOCK_MONOTONIC, ns),
+//                              then VmHWM and VmRSS in kB after start, after 1000 and 2000
+#include "app/start.h"
+#include "app/tfolge.h"
+#include "app/tform1.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+long long jetztNs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+// A field of /proc/self/status in kB: VmHWM is the peak resident set, VmRSS the current one.
+long statusKb(const char *feld)
+{
+    std::ifstream f("/proc/self/status");
+    std::string zeile;
+    const std::size_t n = std::strlen(feld);
+    while (std::getline(f, zeile))
+        if (zeile.compare(0, n, feld) == 0 && zeile.size() > n && zeile[n] == ':')
+            return std::strtol(zeile.c_str() + n + 1, nullptr, 10);
+    return -1;
+}
+
+// Watches the application that the child creates, whichever code creates it: after the
+// event that first painted a main window has been handled (so the whole first frame, with
+// every child widget, is in the backing store), it takes the time and the memory, runs the
+// 1000 exercises (or, for the floor, 1000 repaints), prints the line and ends the loop.
+class Waechter : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && !gesehen) {
+            auto *w = qobject_cast<QMainWindow *>(o);
+            if (w && w->isWindow()) {
+                gesehen = true;
+                QTimer::singleShot(0, this, [w] { nachDemErstenBild(w); });
+            }
+        }
+        return false;
+    }
+
+    static void nachDemErstenBild(QMainWindow *w)
+    {
+        const long long bild = jetztNs();
+        const long hwm = statusKb("VmHWM");
+        const long rss = statusKb("VmRSS");
+        auto *form = dynamic_cast<kelvora::TForm1 *>(w);
+        if (form) {
+            kelvora::TAufgabenmenge alle;
+            for (int id = 1; id <= 103; ++id)
+                alle.set(id);
+            form->folge = std::make_unique<kelvora::TFolge>(alle);
+            form->N30Minuten1.click();
+        }
+        // Two rounds: the first may still fill caches (glyphs, pictures); the second must not
+        // grow.
+        long nachher[4] = {};
+        for (int runde = 0; runde < 2; ++runde) {
+            for (int i = 0; i < 1000; ++i) {
+                if (form)
+                    form->bt_weiter.click();
+                w->repaint();
+                QApplication::processEvents();
+            }
+            nachher[2 * runde] = statusKb("VmHWM");
+            nachher[2 * runde + 1] = statusKb("VmRSS");
+        }
+        std::printf("%lld %ld %ld %ld %ld %ld %ld\n", bild, hwm, rss, nachher[0], nachher[1],
+            nachher[2], nachher[3]);
+        std::fflush(stdout);
+        QCoreApplication::quit();
+    }
+
+    static inline bool gesehen = false;
+};
+
+void beobachte()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    app->installEventFilter(new Waechter(app));
+}
+
+// The floor: an empty main window, shown as Kelvora's is (same size, maximised).
+int leeresFenster(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QMainWindow w;
+    w.resize(648, 460);
+    w.setWindowState(Qt::WindowMaximized);
+    w.show();
+    return QApplication::exec();
+}
+
+struct Messung
+{
+    double startMs = 0;
+    long hwm = 0, rss = 0, hwm1000 = 0, rss1000 = 0, hwm2000 = 0, rss2000 = 0;
+};
+
+// Starts one child and reads its line; the start time is taken just before the spawn.
+bool miss(const char *selbst, const char *art, Messung &m)
+{
+    int rohr[2];
+    if (pipe(rohr) != 0)
+        return false;
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_adddup2(&aktionen, rohr[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&aktionen, rohr[0]);
+    char *argv[] = {const_cast<char *>(selbst), const_cast<char *>(art), nullptr};
+    pid_t pid = 0;
+    const long long beginn = jetztNs();
+    const int fehler = posix_spawn(&pid, selbst, &aktionen, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&aktionen);
+    close(rohr[1]);
+    if (fehler != 0) {
+        close(rohr[0]);
+        return false;
+    }
+    std::string ausgabe;
+    char puffer[256];
+    ssize_t n = 0;
+    while ((n = read(rohr[0], puffer, sizeof puffer)) > 0)
+        ausgabe.append(puffer, static_cast<std::size_t>(n));
+    close(rohr[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    long long bild = 0;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0
+        || std::sscanf(ausgabe.c_str(), "%lld %ld %ld %ld %ld %ld %ld", &bild, &m.hwm, &m.rss,
+               &m.hwm1000, &m.rss1000, &m.hwm2000, &m.rss2000)
+            != 7)
+        return false;
+    m.startMs = static_cast<double>(bild - beginn) / 1e6;
+    return true;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+int treiber(const char *selbst, int laeufe)
+{
+    std::vector<Messung> k, l;
+    for (int i = 0; i < laeufe; ++i) {
+        // Alternating, so that a slow phase of the machine hits both alike.
+        for (bool kelvora : {i % 2 == 0, i % 2 != 0}) {
+            Messung m;
+            if (!miss(selbst, kelvora ? "kelvora" : "leer", m)) {
+                std::fprintf(stderr, "startprobe: a child failed\n");
+                return 1;
+            }
+            (kelvora ? k : l).push_back(m);
+        }
+    }
+    auto feld = [](const std::vector<Messung> &v, auto zeiger) {
+        std::vector<double> w;
+        for (const Messung &m : v)
+            w.push_back(static_cast<double>(m.*zeiger));
+        return median(w);
+    };
+    const double ks = feld(k, &Messung::startMs), ls = feld(l, &Messung::startMs);
+    const double kh = feld(k, &Messung::hwm), lh = feld(l, &Messung::hwm);
+    const double kr = feld(k, &Messung::rss), lr = feld(l, &Messung::rss);
+    const double kh1 = feld(k, &Messung::hwm1000), lh1 = feld(l, &Messung::hwm1000);
+    const double kr1 = feld(k, &Messung::rss1000), lr1 = feld(l, &Messung::rss1000);
+    std::printf("medians of %d runs each (platform %s)\n", laeufe,
+        std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "default");
+    std::printf("| measure | Kelvora | floor | ratio |\n|---|---|---|---|\n");
+    std::printf("| start to first painted window | %.1f ms | %.1f ms | %.2f |\n", ks, ls, ks / ls);
+    std::printf("| peak RSS after start | %.0f kB | %.0f kB | %.2f |\n", kh, lh, kh / lh);
+    std::printf("| RSS after start | %.0f kB | %.0f kB | %.2f |\n", kr, lr, kr / lr);
+    std::printf("| peak RSS after 1000 exercises (floor: 1000 repaints) | %.0f kB | %.0f kB | "
+                "%.2f |\n",
+        kh1, lh1, kh1 / lh1);
+    std::printf("| RSS after 1000 exercises (floor: 1000 repaints) | %.0f kB | %.0f kB | %.2f |\n",
+        kr1, lr1, kr1 / lr1);
+    const double kh2 = feld(k, &Messung::hwm2000), lh2 = feld(l, &Messung::hwm2000);
+    std::printf(
+        "| growth of peak RSS over the first 1000 | %+.0f kB | %+.0f kB | |\n", kh1 - kh, lh1 - lh);
+    std::printf("| growth of peak RSS over the next 1000 | %+.0f kB | %+.0f kB | |\n", kh2 - kh1,
+        lh2 - lh1);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc >= 2 && (std::strcmp(argv[1], "kelvora") == 0 || std::strcmp(argv[1], "leer") == 0)) {
+        qAddPreRoutine(beobachte);
+        // Kelvora starts exactly as the program does.
+        return std::strcmp(argv[1], "kelvora") == 0 ? kelvora::starteProgramm(argc, argv)
+                                                    : leeresFenster(argc, argv);
+    }
+    char selbst[4096];
+    const ssize_t n = readlink("/proc/self/exe", selbst, sizeof selbst - 1);
+    if (n <= 0)
+        return 1;
+    selbst[n] = '\0';
+    return treiber(selbst, argc >= 2 ? std::max(1, std::atoi(argv[1])) : 11);
+}
