@@ -184,7 +184,15 @@ void TCanvas::lineTo(int x, int y)
     if (pen.style != TPenStyle::psClear && (x != stiftX || y != stiftY)
         && klemme(x1, y1, x2, y2, image.width(), image.height())) {
         Maler m(image, *this, false);
-        if (pen.width <= 1 && image.backing().devicePixelRatio() == 1.0) {
+        const bool einPixel = pen.width <= 1 && image.backing().devicePixelRatio() == 1.0;
+        if (einPixel && (x1 == x2 || y1 == y2)) {
+            // Grid lines and axes: the same pixels as below, as one rectangle.
+            const int links = x1 < x2 ? x1 : x2 + (x1 == x2 ? 0 : 1);
+            const int oben = y1 < y2 ? y1 : y2 + (y1 == y2 ? 0 : 1);
+            const int breite = x1 == x2 ? 1 : std::abs(x2 - x1);
+            const int hoehe = y1 == y2 ? 1 : std::abs(y2 - y1);
+            m.p.fillRect(QRect(links, oben, breite, hoehe), qc(pen.color));
+        } else if (einPixel) {
             // Bresenham without the end point, so joints of a polyline are set once (this
             // matters in not-xor mode and keeps pixel positions exact). Only the pixels
             // inside the image are handed to the painter, in one call.
