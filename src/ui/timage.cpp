@@ -27,10 +27,11 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
+        image.gemalt();
         QPainter p(this);
         p.drawImage(QPoint(0, 0), image.backing());
     }
-    void resizeEvent(QResizeEvent *) override { image.backing(); }
+    void resizeEvent(QResizeEvent *) override { image.gemalt(); }
     void mousePressEvent(QMouseEvent *e) override
     {
         if (image.onMouseDown) {
@@ -49,20 +50,24 @@ private:
 struct TImage::Daten
 {
     QImage store;
+    qreal dpr = 1; // of the screen the image was last painted on
+    bool neuMalenAussteht = false; // an update is queued; one is enough for many strokes
 };
 
 TImage::TImage(QWidget *parent)
     : TSteuerelement(new Bildflaeche(parent, *this))
     , d(std::make_unique<Daten>())
     , leinwand(new TCanvas(*this))
-{ }
+{
+    d->dpr = widget()->devicePixelRatioF();
+}
 
 TImage::~TImage() = default;
 
 QImage &TImage::backing()
 {
     // Keeps the drawing across resizes and screen changes; new area is white.
-    const qreal dpr = widget() ? widget()->devicePixelRatioF() : 1.0;
+    const qreal dpr = d->dpr;
     const QSize logisch = widget() ? widget()->size() : QSize(1, 1);
     const QSize geraet(std::max(1, int(std::ceil(logisch.width() * dpr))),
         std::max(1, int(std::ceil(logisch.height() * dpr))));
@@ -81,8 +86,19 @@ QImage &TImage::backing()
 
 void TImage::aktualisieren()
 {
-    if (widget())
+    if (widget() && !d->neuMalenAussteht) {
+        d->neuMalenAussteht = true;
         widget()->update();
+    }
+}
+
+void TImage::gemalt()
+{
+    d->neuMalenAussteht = false;
+    // The window may have moved to a screen of another scale.
+    if (widget())
+        d->dpr = widget()->devicePixelRatioF();
+    backing();
 }
 
 namespace {

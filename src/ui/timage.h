@@ -91,6 +91,8 @@ public:
     // The backing store; for the layer and for tests.
     QImage &backing();
     void aktualisieren();
+    // Called by the widget as it paints or resizes.
+    void gemalt();
 
 private:
     friend class TCanvas;
