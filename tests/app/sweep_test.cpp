@@ -307,7 +307,8 @@ protected:
             falsch += z.loesungFalsch;
             fehler += z.loesungFehler;
         }
-        std::printf("  other ids: none; in all %d judged wrong, %d input errors\n", falsch, fehler);
+        std::printf(
+            "  every other id: none; in all %d judged wrong, %d input errors\n", falsch, fehler);
     }
 
     // Gives the answer as the student would and judges it without scoring.

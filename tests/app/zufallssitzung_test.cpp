@@ -54,7 +54,12 @@ protected:
             ++erzeugt;
             return erzeugeAufgabe(id, f);
         };
+        // The start-up shuffled the default sequence from the clock: again, from the seed.
         zufallsquelleSaeen(GetParam());
+        form->folge = std::make_unique<TFolge>(standardmenge());
+        // Seconds pass only by the walk's own ticks, so that the walk does not depend on how
+        // fast the machine is; the clock stays enabled and disabled as the window says.
+        form->Timer1.setInterval(24 * 3600 * 1000);
     }
     ~Zufallssitzung() override
     {
@@ -272,10 +277,7 @@ protected:
 
     void pruefe(const std::string &aktion)
     {
-        // The real clock ticks while a modal window runs its event loop.
-        while (m.sekunden < form->sekunden)
-            tick();
-        EXPECT_EQ(m.sekunden, form->sekunden) << aktion;
+        EXPECT_EQ(form->sekunden, m.sekunden) << aktion;
 
         EXPECT_EQ(form->richtig, m.richtig) << aktion;
         EXPECT_EQ(form->falsch, m.falsch) << aktion;
