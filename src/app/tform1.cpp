@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 
+#include <algorithm>
 #include <string>
 
 namespace kelvora {
@@ -441,10 +442,13 @@ void TForm1::wertung(int d)
     if (d < 0)
         falsch -= d;
     const int gesamt = richtig + falsch;
+    // After the end the clock stands one tick past the test length; a result scored then
+    // ("vorrechen") must not push the bars above the column.
+    const int zeit = std::min(sekunden, testdauer);
     if (gesamt == 0) {
         // Before the first answer the grey bar shows the time alone.
         const int h = testdauer > 0
-            ? static_cast<int>(static_cast<long long>(balkenhoehe) * sekunden / testdauer)
+            ? static_cast<int>(static_cast<long long>(balkenhoehe) * zeit / testdauer)
             : 0;
         lb_leer.setTop(lb_zeit.top() - h);
         lb_leer.setHeight(h);
@@ -453,7 +457,7 @@ void TForm1::wertung(int d)
     lb_leer.setHeight(0);
     if (testdauer > 0) {
         // Products in 64 bits: a long test with many answers would overflow 32.
-        const long long zeitanteil = static_cast<long long>(balkenhoehe) * sekunden;
+        const long long zeitanteil = static_cast<long long>(balkenhoehe) * zeit;
         hoeheRichtig = static_cast<int>(zeitanteil * richtig / gesamt / testdauer);
         hoeheFalsch = static_cast<int>(zeitanteil * falsch / gesamt / testdauer);
     } else {

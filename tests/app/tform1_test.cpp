@@ -165,6 +165,17 @@ TEST_F(Testablauf, FiveMinuteTestEndsOneTickAfterItsLength)
     EXPECT_EQ(form->lb_zeit.caption(), "5:0");
 }
 
+TEST_F(Testablauf, ScoringAfterTheEndKeepsTheBarsInTheColumn)
+{
+    starte(2);
+    ticks(301);
+    ASSERT_FALSE(form->Timer1.enabled());
+    form->bt_vorrechnen.click();
+    EXPECT_EQ(punkte(), "0:1");
+    EXPECT_EQ(form->lb_falsch.height(), form->balkenhoehe);
+    EXPECT_EQ(form->lb_falsch.top(), 344 - form->balkenhoehe);
+}
+
 TEST_F(Testablauf, ClockTextHasNoLeadingZeros)
 {
     starte();
