@@ -288,26 +288,47 @@ void TCanvas::polygon(const std::vector<std::pair<int, int>> &punkte)
     m.p.drawPolygon(poly);
 }
 
-namespace {
-QFont schriftFuer(const TFont &f)
+struct TCanvas::Schrift
 {
-    QFont schrift;
-    schrift.setPointSize(std::max(1, f.size));
-    return schrift;
+    explicit Schrift(int punkte)
+        : groesse(punkte)
+        , font(mitGroesse(punkte))
+        , metrik(font)
+    { }
+    static QFont mitGroesse(int punkte)
+    {
+        QFont f;
+        f.setPointSize(std::max(1, punkte));
+        return f;
+    }
+    int groesse;
+    QFont font;
+    QFontMetrics metrik;
+};
+
+TCanvas::TCanvas(TImage &bild)
+    : image(bild)
+{ }
+
+TCanvas::~TCanvas() = default;
+
+const TCanvas::Schrift &TCanvas::schriftFuer(int punkte) const
+{
+    if (!schrift || schrift->groesse != punkte)
+        schrift = std::make_unique<Schrift>(punkte);
+    return *schrift;
 }
-} // namespace
 
 void TCanvas::textOut(int x, int y, const std::string &text)
 {
     Maler m(image, *this);
     const QString t = qs(text);
-    const QFont schrift = schriftFuer(font);
-    const QFontMetrics fm(schrift, &image.backing());
-    const QRect kasten(x, y, fm.horizontalAdvance(t), fm.height());
+    const Schrift &s = schriftFuer(font.size);
+    const QRect kasten(x, y, s.metrik.horizontalAdvance(t), s.metrik.height());
     if (brush.style == TBrushStyle::bsSolid)
         m.p.fillRect(kasten, qc(brush.color));
     m.p.setRenderHint(QPainter::TextAntialiasing, true);
-    m.p.setFont(schrift);
+    m.p.setFont(s.font);
     m.p.setPen(qc(font.color));
     m.p.drawText(kasten, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, t);
     stiftX = x + kasten.width();
@@ -316,12 +337,12 @@ void TCanvas::textOut(int x, int y, const std::string &text)
 
 int TCanvas::textWidth(const std::string &text) const
 {
-    return QFontMetrics(schriftFuer(font), &image.backing()).horizontalAdvance(qs(text));
+    return schriftFuer(font.size).metrik.horizontalAdvance(qs(text));
 }
 
 int TCanvas::textHeight(const std::string &) const
 {
-    return QFontMetrics(schriftFuer(font), &image.backing()).height();
+    return schriftFuer(font.size).metrik.height();
 }
 
 TColor TCanvas::pixel(int x, int y) const

@@ -45,6 +45,7 @@ struct TFont
 class TCanvas
 {
 public:
+    ~TCanvas();
     TPen pen;
     TBrush brush;
     TFont font;
@@ -69,10 +70,12 @@ public:
 
 private:
     friend class TImage;
-    explicit TCanvas(TImage &bild)
-        : image(bild)
-    { }
+    explicit TCanvas(TImage &bild);
     TImage &image;
+    // The font of the last size used, with its metrics: labels come many at a time.
+    struct Schrift;
+    mutable std::unique_ptr<Schrift> schrift;
+    const Schrift &schriftFuer(int punkte) const;
     int stiftX = 0, stiftY = 0;
 };
 
