@@ -82,6 +82,14 @@ if punkte.name != "0:0" or zeit.name != "00:00":
 eintrag = warte(lambda: finde(fenster, lambda k: k.name == "5 Minuten"), "the menu entry 5 Minuten")
 aktion(eintrag)
 warte(lambda: text(memo).strip(), "a question in the question pane")
+# Marking points is answered by clicks only and shows no solution text: take the next one.
+weiter = finde(fenster, lambda k: k.getRole() == pyatspi.ROLE_PUSH_BUTTON and k.name == "weiter")
+uebersprungen = 0
+while text(memo).startswith("Markiere"):
+    alt = text(memo)
+    aktion(weiter)
+    uebersprungen += 1
+    warte(lambda: text(memo) != alt or uebersprungen > 20, "the next question")
 print("question:", text(memo).replace("\n", " / "))
 
 edit.queryEditableText().setTextContents("1")
@@ -93,11 +101,15 @@ print("after ok:", repr(licht.description), repr(meldung.name))
 if licht.description not in ("richtig", "falsch") and not meldung.name:
     fail("no verdict in words")
 
+vorher = meldung.name if sichtbar(meldung) else ""
 loesen = finde(fenster, lambda k: k.getRole() == pyatspi.ROLE_PUSH_BUTTON and k.name == "lösen")
 aktion(loesen)
-warte(lambda: sichtbar(meldung) and meldung.name, "the solution text")
+warte(lambda: sichtbar(meldung) and meldung.name and meldung.name != vorher, "the solution text")
+if meldung.name in ("Es wurde nichts eingegeben", "Die Eingabe entspricht nicht der erwarteten Form."):
+    fail("the message label still reads an error: %r" % meldung.name)
 print("solution:", meldung.name)
-warte(lambda: punkte.name.endswith(":1"), "the score after one scored exercise")
+gesamt = ":%d" % (uebersprungen + 1)
+warte(lambda: punkte.name.endswith(gesamt), "the score after one scored exercise")
 print("score:", punkte.name)
 warte(lambda: zeit.name not in ("00:00", "0:0") and ":" in zeit.name, "the clock to run", 10)
 print("clock:", zeit.name)
