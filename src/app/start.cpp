@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace kelvora {
 
@@ -36,10 +37,10 @@ bool grafikVorhanden()
 // text and pictures stay sharp and clicks keep their logical pixels. Whole factors only
 // (a fractional one draws the one-pixel grid lines unevenly), at most threefold; a scale
 // the user set is left alone.
-double massstab(int argc, char **argv)
+int massstab()
 {
-    int probeArgc = argc;
-    QGuiApplication probe(probeArgc, argv);
+    if (!qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
+        return 1;
     const QScreen *schirm = QGuiApplication::primaryScreen();
     if (!schirm)
         return 1;
@@ -64,12 +65,14 @@ int starteProgramm(int argc, char **argv)
             stderr);
         return 2;
     }
-    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
-        const double k = massstab(argc, argv);
-        if (k > 1)
-            qputenv("QT_SCALE_FACTOR", QByteArray::number(k));
+    std::optional<QApplication> app;
+    app.emplace(argc, argv);
+    // The scale is read at the application's start: on a large screen start once more with it.
+    if (const int k = massstab(); k > 1) {
+        app.reset();
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(k));
+        app.emplace(argc, argv);
     }
-    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvora"));
     QApplication::setDesktopFileName(QStringLiteral("de.kelvora.Kelvora"));
 
@@ -88,7 +91,7 @@ int starteProgramm(int argc, char **argv)
     form.Eingabehinweise = &eingabehinweise;
     form.setzeLoesungsblatt(&loesungsblatt);
     form.show();
-    const int ergebnis = app.exec();
+    const int ergebnis = app->exec();
     form.setzeLoesungsblatt(nullptr);
     return ergebnis;
 }
