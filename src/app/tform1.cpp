@@ -274,7 +274,8 @@ void TForm1::N5Minuten1Click(const TMenuItem &sender)
 void TForm1::bt_weiterClick()
 {
     Timer1.setEnabled(true);
-    if (!beantwortet)
+    // Only an exercise that was posed can be counted wrong (an empty selection poses none).
+    if (!beantwortet && aufgabe)
         wertung(-1);
     beantwortet = false;
     lb_meldung.hide();

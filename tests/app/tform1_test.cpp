@@ -220,8 +220,10 @@ TEST_F(Testablauf, EmptySequenceCreatesNoExercise)
     EXPECT_FALSE(form->bt_vorrechnen.visible());
     EXPECT_TRUE(form->bt_weiter.enabled());
     form->bt_weiter.click();
+    form->bt_weiter.click();
     EXPECT_FALSE(form->aufgabe);
-    EXPECT_EQ(erzeugt, 2);
+    EXPECT_EQ(erzeugt, 3);
+    EXPECT_EQ(punkte(), "0:0") << "no exercise, nothing counted wrong";
 }
 
 TEST_F(Testablauf, EnterMeansOkThenWeiter)

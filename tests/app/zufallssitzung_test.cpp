@@ -33,8 +33,6 @@ struct Modell
     int falsch = 0;
     int sekunden = 0;
     int testdauer = 0;
-    // Wrong answers that "weiter" counts after an empty selection posed nothing.
-    int ohneAufgabe = 0;
 };
 
 class Zufallssitzung : public FensterTest, public ::testing::WithParamInterface<unsigned>
@@ -147,10 +145,8 @@ protected:
     // The next exercise, as "weiter" makes it; `folge` decides whether there is one.
     void weiterImModell()
     {
-        if (!m.bewertet) {
+        if (!m.bewertet && m.aufgabeDa)
             ++m.falsch;
-            m.ohneAufgabe += !m.aufgabeDa;
-        }
         m.bewertet = false;
         m.uhrAn = true;
         m.aufgabeDa = form->folge->anzahl > 0;
@@ -170,7 +166,7 @@ protected:
             TMenuItem *eintraege[] = {&form->N5Minuten1, &form->N10Minuten1, &form->N30Minuten1};
             TMenuItem &e = *eintraege[wuerfel(0, 2)];
             e.click();
-            m = Modell {true, true, true, m.aufgabeDa, 0, 0, 0, e.Tag, m.ohneAufgabe};
+            m = Modell {true, true, true, m.aufgabeDa, 0, 0, 0, e.Tag};
             weiterImModell();
             return "test " + std::to_string(e.Tag);
         }
@@ -340,9 +336,8 @@ TEST_P(Zufallssitzung, WindowAgreesWithTheActionsAfterEveryStep)
     // The walk reached the states worth reaching.
     EXPECT_GT(bewertungen, schritte / 20);
     EXPECT_GT(uhrEnden, 0);
-    std::printf("%d exercises, %d scorings, %d tests ended by the clock, %zu empty selections, "
-                "%d wrong for no exercise\n",
-        erzeugt, bewertungen, uhrEnden, warnungen.size(), m.ohneAufgabe);
+    std::printf("%d exercises, %d scorings, %d tests ended by the clock, %zu empty selections\n",
+        erzeugt, bewertungen, uhrEnden, warnungen.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Keime, Zufallssitzung, ::testing::Values(1u, 2u, 3u));
@@ -366,11 +361,13 @@ TEST_F(Sitzungsfall, EmptySelectionPosesNothingHoweverOftenWeiterIsPressed)
         ASSERT_FALSE(form->aufgabe) << "weiter " << i;
         EXPECT_FALSE(form->bt_ok.enabled());
     }
+    EXPECT_EQ(form->falsch, 0) << "no exercise, nothing counted";
+    EXPECT_EQ(form->lb_punkte.caption(), "0:0");
 }
 
 // "vorrechen" may still score after the clock ended the test, one second past its length;
 // the bars must still fit.
-TEST_F(Sitzungsfall, DISABLED_WorkedSolutionAfterTheEndKeepsTheBarsWithinTheirHeight)
+TEST_F(Sitzungsfall, WorkedSolutionAfterTheEndKeepsTheBarsWithinTheirHeight)
 {
     stelle(92);
     ASSERT_GT(form->aufgabe->zeilenzahl, 0);
