@@ -21,6 +21,7 @@
 #include "math/tzahl.h"
 #include "parser/tfunktion.h"
 #include "support/fensterfixture.h"
+#include "support/genau.h"
 
 #include <QImage>
 
@@ -50,26 +51,6 @@ unsigned keime(int id)
 }
 
 constexpr int letzteId = 103;
-
-// A number as exactly as the answer field takes it: 15 significant digits where the parser
-// reads them (at most nine digits in a run), nine decimals otherwise.
-std::string genau(double x)
-{
-    std::string s = allgemeinText(x, 15);
-    TFunktion f(s);
-    int n = 0;
-    double y1 = 0, y2 = 0;
-    f.loesungen(n, y1, y2);
-    if (f.fehlerpos == 0 && n == 1)
-        return s;
-    char puffer[64];
-    const auto [ende, fehler]
-        = std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::fixed, 9);
-    EXPECT_EQ(fehler, std::errc());
-    s.assign(puffer, ende);
-    std::replace(s.begin(), s.end(), '.', ',');
-    return s;
-}
 
 std::string mitVorzeichen(double x)
 {

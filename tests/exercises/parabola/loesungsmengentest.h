@@ -5,6 +5,7 @@
 // recording the draws of a seeded run so a test can recompute the expected solutions.
 
 #include "support/fensterfixture.h"
+#include "support/genau.h"
 #include "support/skriptquelle.h"
 
 #include "exercises/base/zahltext.h"
@@ -81,26 +82,6 @@ inline std::vector<Antwort> mitGemeinsamen(std::vector<Antwort> eigene, bool kei
     for (Antwort &a : gemeinsameAntworten(keineLoesung))
         eigene.push_back(std::move(a));
     return eigene;
-}
-
-// A number typed with 15 significant digits. The parser reads at most nine digits in a run,
-// so where those do not fit the number is typed with nine decimals instead.
-inline std::string genau(double x)
-{
-    std::string s = allgemeinText(x, 15);
-    TFunktion f(s);
-    int n = 0;
-    double y1 = 0, y2 = 0;
-    f.loesungen(n, y1, y2);
-    if (f.fehlerpos == 0 && n == 1)
-        return s;
-    char puffer[64];
-    const auto [ende, fehler]
-        = std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::fixed, 9);
-    EXPECT_EQ(fehler, std::errc());
-    s.assign(puffer, ende);
-    std::replace(s.begin(), s.end(), '.', ',');
-    return s;
 }
 
 // The expected solution text for sorted solutions.
