@@ -6,34 +6,36 @@
 
 namespace kelvora {
 
-void Taufgabe::bw1(double x)
+bool Taufgabe::liesAntwort(const std::function<void(TFunktion &)> &eintrag)
 {
     if (leertest())
-        return;
+        return false;
     TFunktion f(ed_eingabe.text());
-    int n = 0;
-    double x1 = 0, x2 = 0;
-    f.loesungen(n, x1, x2);
+    eintrag(f);
     if (f.fehlerpos != 0) {
         eingabefehler(meldungForm);
-        return;
+        return false;
     }
+    return true;
+}
+
+void Taufgabe::bw1(double x)
+{
+    int n = 0;
+    double x1 = 0, x2 = 0;
+    if (!liesAntwort([&](TFunktion &f) { f.loesungen(n, x1, x2); }))
+        return;
     // Two numbers where one is expected are a wrong answer, not a malformed one.
     korrekt = n == 1 && ungefaehrGleich(x1, x);
 }
 
 void Taufgabe::bwNF(const TParabel &p)
 {
-    if (leertest())
-        return;
-    TFunktion f(ed_eingabe.text());
     double a = 0, b = 0, c = 0;
-    f.nform(a, b, c);
-    // Also the right parabola in another form: the exercise asks for the normal form.
-    if (f.fehlerpos != 0) {
-        eingabefehler(meldungForm);
+    // Also the right parabola in another form is malformed: the exercise asks for the normal
+    // form.
+    if (!liesAntwort([&](TFunktion &f) { f.nform(a, b, c); }))
         return;
-    }
     korrekt = ungefaehrGleich(a, p.a) && ungefaehrGleich(b, p.b) && ungefaehrGleich(c, p.c);
 }
 

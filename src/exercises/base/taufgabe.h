@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 namespace kelvora {
@@ -12,6 +13,7 @@ class TImage;
 class TCheckBox;
 class TButton;
 class TParabel;
+class TFunktion;
 
 // The main window's controls that an exercise borrows for its lifetime.
 struct TAufgabenfenster
@@ -52,6 +54,10 @@ public:
     void al(const std::string &zeile);
     double we(const std::string &name, double wert);
     void loesungschreiben();
+
+    // Reads the typed answer with one parser entry; false, after reporting it, when the field
+    // is empty or the text does not have that entry's form.
+    bool liesAntwort(const std::function<void(TFunktion &)> &eintrag);
 
     // The single-number and normal-form checkers.
     void bw1(double x);

@@ -71,26 +71,23 @@ Tablesen::~Tablesen() = default;
 
 void Tablesen::bewerten()
 {
-    if (leertest())
-        return;
-    TFunktion parser(ed_eingabe.text());
     double u = 0, v = 0, w = 0;
-    switch (form) {
-    case 0:
-        parser.sform(u, v, w);
-        break;
-    case 1:
-        parser.nform(u, v, w);
-        break;
-    default:
-        parser.fform(u, v, w);
-        break;
-    }
     // An equation in another form than the asked one is malformed too.
-    if (parser.fehlerpos != 0) {
-        eingabefehler(meldungForm);
+    const bool gelesen = liesAntwort([&](TFunktion &f) {
+        switch (form) {
+        case 0:
+            f.sform(u, v, w);
+            break;
+        case 1:
+            f.nform(u, v, w);
+            break;
+        default:
+            f.fform(u, v, w);
+            break;
+        }
+    });
+    if (!gelesen)
         return;
-    }
     korrekt = ungefaehrGleich(a->wert(), u) && ungefaehrGleich(b->wert(), v)
         && ungefaehrGleich(c->wert(), w);
 }

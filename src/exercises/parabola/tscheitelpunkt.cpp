@@ -44,16 +44,10 @@ TScheitelpunkt::TScheitelpunkt(TAufgabenfenster &f, int variante)
 
 void TScheitelpunkt::bewerten()
 {
-    if (leertest())
-        return;
-    TFunktion parser(ed_eingabe.text());
     int k = 0;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    parser.Punkte(k, x1, y1, x2, y2);
-    if (parser.fehlerpos != 0) {
-        eingabefehler(meldungForm);
+    if (!liesAntwort([&](TFunktion &f) { f.Punkte(k, x1, y1, x2, y2); }))
         return;
-    }
     // A second point makes the answer wrong even when the first one is the vertex.
     korrekt = k == 1 && ungefaehrGleich(x1, sx) && ungefaehrGleich(y1, sy);
 }

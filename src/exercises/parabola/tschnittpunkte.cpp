@@ -123,17 +123,10 @@ void TSchnittpunkte::bewerten()
         korrekt = anzahl == 0;
         return;
     }
-    if (leertest())
-        return;
-
-    TFunktion f(ed_eingabe.text());
     int k = 0;
     double s1 = 0, t1 = 0, s2 = 0, t2 = 0;
-    f.Punkte(k, s1, t1, s2, t2);
-    if (f.fehlerpos != 0) {
-        eingabefehler(meldungForm);
+    if (!liesAntwort([&](TFunktion &f) { f.Punkte(k, s1, t1, s2, t2); }))
         return;
-    }
     if (anzahl == 2 && k == 2 && s1 > s2) {
         std::swap(s1, s2);
         std::swap(t1, t2);

@@ -59,17 +59,11 @@ void Txwerte::bewerten()
         korrekt = anzahl == 0;
         return;
     }
-    if (leertest())
-        return;
-    TFunktion parser(ed_eingabe.text());
     int m = 0;
     double y1 = 0;
     double y2 = 0;
-    parser.loesungen(m, y1, y2);
-    if (parser.fehlerpos != 0) {
-        eingabefehler(meldungForm);
+    if (!liesAntwort([&](TFunktion &f) { f.loesungen(m, y1, y2); }))
         return;
-    }
     // The solutions may be typed in any order.
     if (anzahl == 2 && m == 2)
         ordne(y1, y2);

@@ -163,15 +163,9 @@ void Tparabelformen::bewerten()
         return;
     }
     // The fountain asks for the factored form a·x·(x - w); the parser gives k1 <= k2.
-    if (leertest())
-        return;
-    TFunktion parser(ed_eingabe.text());
     double vf = 0, k1 = 0, k2 = 0;
-    parser.fform(vf, k1, k2);
-    if (parser.fehlerpos != 0) {
-        eingabefehler(meldungForm);
+    if (!liesAntwort([&](TFunktion &f) { f.fform(vf, k1, k2); }))
         return;
-    }
     const auto &fp = static_cast<const TFParabel &>(*p);
     // The constant of the factor x must be exactly 0.
     korrekt = ungefaehrGleich(vf, fp.vf->wert()) && ungefaehrGleich(k1, fp.n2->wert())
