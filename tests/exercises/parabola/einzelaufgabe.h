@@ -25,6 +25,20 @@ class Einzelaufgabe : public FensterTest
 {
 protected:
     // Each answer judged in turn on the one exercise; an input error must show its message.
+    // The posed exercise shows these lines and this solution, draws nothing, judges the
+    // answers as listed and scores the right one.
+    void pruefeGestellt(const std::vector<std::string> &zeilen, const std::string &loesung,
+        const std::vector<Antwort> &antworten, const std::string &richtig)
+    {
+        ASSERT_TRUE(form->aufgabe);
+        EXPECT_EQ(frage(), zeilen);
+        EXPECT_EQ(form->aufgabe->loesung, loesung);
+        EXPECT_FALSE(form->Image1.visible());
+        EXPECT_FALSE(form->CheckBox1.visible());
+        pruefeAntworten(antworten);
+        pruefeAblauf(richtig, loesung);
+    }
+
     void pruefeAntworten(const std::vector<Antwort> &antworten)
     {
         for (const Antwort &a : antworten) {

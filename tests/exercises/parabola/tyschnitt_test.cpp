@@ -62,15 +62,9 @@ TEST_P(TyschnittTest, PosesQuestionAndJudgesAnswers)
 {
     const Fall &f = GetParam();
     stelleFall(f);
-    ASSERT_TRUE(form->aufgabe);
     const std::vector<std::string> erwartet {
         "Gegeben ist die Parabel mit: ", f.gleichung, "Wo schneidet sie die y-Achse?"};
-    EXPECT_EQ(frage(), erwartet);
-    EXPECT_EQ(form->aufgabe->loesung, f.loesung);
-    EXPECT_FALSE(form->Image1.visible());
-    EXPECT_FALSE(form->CheckBox1.visible());
-    pruefeAntworten(f.antworten);
-    pruefeAblauf(f.richtig, f.loesung);
+    pruefeGestellt(erwartet, f.loesung, f.antworten, f.richtig);
 }
 
 TEST_P(TyschnittTest, WrongAnswerScoresWrong)

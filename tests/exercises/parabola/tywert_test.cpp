@@ -73,13 +73,7 @@ TEST_P(TywertTest, PosesQuestionAndJudgesAnswers)
 {
     const Fall &f = GetParam();
     stelleFall(f);
-    ASSERT_TRUE(form->aufgabe);
-    EXPECT_EQ(frage(), f.frage);
-    EXPECT_EQ(form->aufgabe->loesung, f.loesung);
-    EXPECT_FALSE(form->Image1.visible());
-    EXPECT_FALSE(form->CheckBox1.visible());
-    pruefeAntworten(f.antworten);
-    pruefeAblauf(f.richtig, f.loesung);
+    pruefeGestellt(f.frage, f.loesung, f.antworten, f.richtig);
 }
 
 TEST_P(TywertTest, WrongAnswerScoresWrong)
