@@ -64,7 +64,6 @@ Tablesen::Tablesen(TAufgabenfenster &f, int variante)
     ks->parabel(*p);
     mo_frage.append(frage);
     loesung = "y = " + p->toStr();
-    bt_loesung.setEnabled(true);
 }
 
 Tablesen::~Tablesen() = default;
