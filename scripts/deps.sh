@@ -24,5 +24,7 @@ echo "Installing: ${fehlend[*]}"
 als_root=()
 [ "$(id -u)" -eq 0 ] || als_root=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${als_root[@]}" apt-get update -qq
-"${als_root[@]}" apt-get install -y -qq --no-install-recommends "${fehlend[@]}" >/dev/null
+# Another install may hold the package lock (parallel builds on one machine): wait for it.
+warten=(-o DPkg::Lock::Timeout=600)
+"${als_root[@]}" apt-get "${warten[@]}" update -qq
+"${als_root[@]}" apt-get "${warten[@]}" install -y -qq --no-install-recommends "${fehlend[@]}" >/dev/null
