@@ -112,6 +112,32 @@ std::string allgemeinAusZiffern(const TZiffern &z, int P)
     return s;
 }
 
+// The value of kept digits, read back exactly as a decimal text would be.
+double wertAusZiffern(const TZiffern &z)
+{
+    if (z.anzahl == 0)
+        return 0;
+    // "0.d1d2...e±E": from_chars rounds the decimal correctly, as the parser's reading of the
+    // same digits comes out within a few units of the last place.
+    char puffer[40] = "0.";
+    char *p = std::copy(z.ziffern, z.ziffern + z.anzahl, puffer + 2);
+    *p++ = 'e';
+    p = std::to_chars(p, puffer + sizeof puffer, z.E).ptr;
+    double wert = 0;
+    std::from_chars(puffer, p, wert);
+    return z.negativ ? -wert : wert;
+}
+
+// The rounding festText shows, except that from 100000 on only whole numbers are kept.
+TZiffern festGerundet(double x)
+{
+    const TZiffern roh = roheZiffern(x);
+    const TZiffern z = runde(roh, std::min(5, roh.E + 2));
+    if (z.anzahl > 0 && z.E > 5)
+        return runde(roh, roh.E);
+    return z;
+}
+
 // inf and nan are no school numbers, but a text must never read garbage digits.
 std::string nichtEndlich(double x)
 {
@@ -156,6 +182,29 @@ std::string allgemeinText(double x, int stellen)
     if (!std::isfinite(x))
         return nichtEndlich(x);
     return allgemeinAusZiffern(runde(roheZiffern(x), stellen), stellen);
+}
+
+double festWert(double x)
+{
+    if (!std::isfinite(x))
+        return x;
+    return wertAusZiffern(festGerundet(x));
+}
+
+std::string sachaufgabenText(double x)
+{
+    if (!std::isfinite(x))
+        return nichtEndlich(x);
+    const TZiffern roh = roheZiffern(x);
+    const TZiffern z = runde(roh, 5);
+    if (z.anzahl == 0 || z.E <= 5)
+        return allgemeinAusZiffern(z, 5);
+    // Large numbers with all their integer digits, so that they can be typed back.
+    const TZiffern ganz = runde(roh, roh.E);
+    std::string s = ganz.negativ ? "-" : "";
+    for (int i = 0; i < ganz.E; ++i)
+        s += ziffer(ganz, i);
+    return s;
 }
 
 std::string punktText(double x, double y)

@@ -91,6 +91,67 @@ INSTANTIATE_TEST_SUITE_P(Grenzen, AllgemeinText,
         AllgemeinFall {1e-300, 5, "1E-300"}, AllgemeinFall {1e300, 5, "1E300"},
         AllgemeinFall {-1234.5, 5, "-1234,5"}, AllgemeinFall {10, 5, "10"}));
 
+struct WertFall
+{
+    double x;
+    double wert;
+};
+
+void PrintTo(const WertFall &f, std::ostream *os)
+{
+    *os << f.x << " -> " << f.wert;
+}
+
+class FestWert : public testing::TestWithParam<WertFall>
+{ };
+
+// The same nearest double as the decimal literal, so that == is the right comparison.
+TEST_P(FestWert, TheRoundingOfTheFixedTextWholeFrom100000)
+{
+    EXPECT_EQ(festWert(GetParam().x), GetParam().wert);
+}
+
+INSTANTIATE_TEST_SUITE_P(Beispiele, FestWert,
+    testing::Values(WertFall {1.0 / 3, 0.33}, WertFall {2.0 / 3, 0.67}, WertFall {-0.125, -0.13},
+        WertFall {0.125, 0.13}, WertFall {2.675, 2.67}, WertFall {9.995, 9.99},
+        WertFall {9.9951, 10}, WertFall {1234.567, 1234.6}, WertFall {12345.678, 12346},
+        WertFall {0, 0}, WertFall {0.004, 0}, WertFall {-0.004, 0}, WertFall {0.005, 0.01},
+        WertFall {99999.4, 99999}, WertFall {99999.5, 100000}, WertFall {122018.4, 122018},
+        WertFall {-123456.5, -123457}, WertFall {180000, 180000}));
+
+// Below 100000 the value is exactly what the fixed text reads.
+TEST(Zahltext, FestWertIsTheFixedTextReadBack)
+{
+    std::mt19937_64 generator(20240611);
+    std::uniform_real_distribution<double> mantisse(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-4, 4);
+    for (int i = 0; i < 20000; ++i) {
+        const double x = mantisse(generator) * std::pow(10.0, exponent(generator));
+        std::string text = festText(x);
+        ASSERT_EQ(text.find('E'), std::string::npos) << x;
+        for (char &ch : text)
+            if (ch == ',')
+                ch = '.';
+        double gelesen = 0;
+        std::from_chars(text.data(), text.data() + text.size(), gelesen);
+        EXPECT_EQ(festWert(x), gelesen) << x << " -> " << text;
+    }
+}
+
+class SachaufgabenText : public testing::TestWithParam<Fall>
+{ };
+
+TEST_P(SachaufgabenText, FiveDigitsOrTheWholeNumber)
+{
+    EXPECT_EQ(sachaufgabenText(GetParam().x), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Beispiele, SachaufgabenText,
+    testing::Values(Fall {57.142857, "57,143"}, Fall {0.072, "0,072"}, Fall {250, "250"},
+        Fall {99999.4, "99999"}, Fall {99999.7, "100000"}, Fall {125000, "125000"},
+        Fall {122018, "122018"}, Fall {123456.5, "123457"}, Fall {-150000, "-150000"},
+        Fall {0.00001234, "1,234E-5"}, Fall {0, "0"}));
+
 class PunktText : public testing::TestWithParam<std::tuple<double, double, const char *>>
 { };
 
