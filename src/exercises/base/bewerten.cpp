@@ -26,7 +26,7 @@ void Taufgabe::bw1(double x)
     if (!liesAntwort([&](TFunktion &f) { f.loesungen(n, x1, x2); }))
         return;
     // Two numbers where one is expected are a wrong answer, not a malformed one.
-    korrekt = n == 1 && ungefaehrGleich(x1, x);
+    korrekt = n == 1 && zahlStimmt(x1, x);
 }
 
 void Taufgabe::bwNF(const TParabel &p)

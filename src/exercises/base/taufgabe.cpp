@@ -18,6 +18,16 @@ bool ungefaehrGleich(double u, double v)
     return std::abs(u - v) <= 0.005 * (std::abs(u) + std::abs(v));
 }
 
+bool zahlStimmt(double getippt, double erwartet)
+{
+    if (ungefaehrGleich(getippt, erwartet))
+        return true;
+    // The parser adds "0,33" up from its digit runs and may miss the nearest double of 0.33 by
+    // a unit in the last place; 1e-12 relative is far finer than any decimal the field takes.
+    const double gerundet = festWert(erwartet);
+    return std::abs(getippt - gerundet) <= 1e-12 * std::abs(gerundet);
+}
+
 Taufgabe::Taufgabe(TAufgabenfenster &f)
     : fenster(f)
     , mo_frage(f.Memo1)

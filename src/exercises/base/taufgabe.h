@@ -27,8 +27,12 @@ struct TAufgabenfenster
     TImage *loesungsblatt = nullptr; // the worked-solution sheet's image, once it exists
 };
 
-// |u - v| <= 0.005 (|u| + |v|): the one tolerance for every typed number.
+// |u - v| <= 0.005 (|u| + |v|): the tolerance for typed numbers and coefficients.
 bool ungefaehrGleich(double u, double v);
+// A number the student computed and typed: right within that tolerance, or when it is the
+// expected value rounded to two decimals as the solution texts round it. An expected 0 still
+// needs an exact 0.
+bool zahlStimmt(double getippt, double erwartet);
 
 // Base of every exercise: binds to the main window's controls, holds the solution text,
 // the worked-solution lines and the two result flags. The constructor is the base "Create";

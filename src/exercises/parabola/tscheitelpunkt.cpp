@@ -49,7 +49,7 @@ void TScheitelpunkt::bewerten()
     if (!liesAntwort([&](TFunktion &f) { f.Punkte(k, x1, y1, x2, y2); }))
         return;
     // A second point makes the answer wrong even when the first one is the vertex.
-    korrekt = k == 1 && ungefaehrGleich(x1, sx) && ungefaehrGleich(y1, sy);
+    korrekt = k == 1 && zahlStimmt(x1, sx) && zahlStimmt(y1, sy);
 }
 
 } // namespace kelvora

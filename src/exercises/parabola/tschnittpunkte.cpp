@@ -136,9 +136,9 @@ void TSchnittpunkte::bewerten()
     if (k == 2 && s1 == s2 && t1 == t2)
         k = 1;
     korrekt = k == anzahl
-        && ((anzahl == 1 && ungefaehrGleich(s1, x1) && ungefaehrGleich(t1, y1))
-            || (anzahl == 2 && ungefaehrGleich(s1, x1) && ungefaehrGleich(s2, x2)
-                && ungefaehrGleich(t1, y1) && ungefaehrGleich(t2, y2)));
+        && ((anzahl == 1 && zahlStimmt(s1, x1) && zahlStimmt(t1, y1))
+            || (anzahl == 2 && zahlStimmt(s1, x1) && zahlStimmt(s2, x2) && zahlStimmt(t1, y1)
+                && zahlStimmt(t2, y2)));
 }
 
 void TSchnittpunkte::loesen()

@@ -71,8 +71,8 @@ void Txwerte::bewerten()
     if (m == 2 && y1 == y2)
         m = 1;
     korrekt = m == anzahl
-        && ((anzahl == 1 && ungefaehrGleich(y1, x1))
-            || (anzahl == 2 && ungefaehrGleich(y1, x1) && ungefaehrGleich(y2, x2)));
+        && ((anzahl == 1 && zahlStimmt(y1, x1))
+            || (anzahl == 2 && zahlStimmt(y1, x1) && zahlStimmt(y2, x2)));
 }
 
 } // namespace kelvora

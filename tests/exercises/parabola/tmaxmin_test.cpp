@@ -45,11 +45,12 @@ const Fall faelle[] = {
         {{"-1", Urteil::richtig}, {"1", Urteil::falsch}, {"3", Urteil::falsch},
             {"-1; 3", Urteil::falsch}, {"", Urteil::eingabefehler},
             {"x = -1", Urteil::eingabefehler}}},
-    // The rounded solution text lies outside the tolerance of the exact -0.125.
+    // The rounded solution text is right, although outside the bare tolerance of -0.125.
     {"KleinsterWertGerundet", 64, 2, 1, 0, "y = 2x²+x", "Wie groß ist der kleinste Funktionswert?",
-        "-0,13", "-0,125", "-0,13",
-        {{"-0,13", Urteil::falsch}, {"-0,125", Urteil::richtig}, {"-1/8", Urteil::richtig},
-            {"", Urteil::eingabefehler}, {"-0,125;;", Urteil::eingabefehler}}},
+        "-0,13", "-0,13", "-0,12",
+        {{"-0,13", Urteil::richtig}, {"-0,125", Urteil::richtig}, {"-1/8", Urteil::richtig},
+            {"-0,12", Urteil::falsch}, {"", Urteil::eingabefehler},
+            {"-0,125;;", Urteil::eingabefehler}}},
     {"XDesHoechstenWertsNormalform", 67, -2, -5, 4, "y = -2x²-5x+4",
         "Für welches x erreicht die Funktion ihren höchsten Funktionswert?", "-1,25", "-5/4",
         "1,25",

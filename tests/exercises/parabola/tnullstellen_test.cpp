@@ -41,6 +41,12 @@ const Beispiel beispiele[] = {
             {{"0,62; -1,62", false, U::richtig}, {"0,618034; -1,618034", false, U::richtig},
                 {"0,6; -1,62", false, U::falsch}},
             false)},
+    // The zero 0.366 lies outside the bare tolerance of its text 0,37, which is still right.
+    {"NormalformZweiNachkommastellen", 34,
+        {zieheAus(faktoren, -2), zieheAus(zahlen, -2), zieheAus(zahlen, 1)}, frageZu("-2x²-2x+1"),
+        "-1,37;   0,37",
+        mitGemeinsamen(
+            {{"0,37; -1,37", false, U::richtig}, {"0,36; -1,37", false, U::falsch}}, false)},
 };
 
 class TNullstellenBeispiel : public Loesungsmengentest,

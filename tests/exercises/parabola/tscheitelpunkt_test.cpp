@@ -49,10 +49,13 @@ const Fall faelle[] = {
     {"Scheitelform", 13, keinFaktor, 3, -2, "y = (x+3)²-2", "(-3,00|-2,00)", "(-3|-2)", "(3|-2)",
         {{"(-3|-2)", Urteil::richtig}, {"(3|-2)", Urteil::falsch}, {"(-3|2)", Urteil::falsch},
             {"", Urteil::eingabefehler}, {"(-3|-2", Urteil::eingabefehler}}},
-    // The rounded solution text lies outside the tolerance of the exact y = -0.125.
-    {"RundungZuGrob", 17, 2, 1, 0, "y = 2x²+x", "(-0,25|-0,13)", "(-0,25|-0,125)", "(-0,25|-0,13)",
-        {{"(-0,25|-0,13)", Urteil::falsch}, {"(-0,25|-0,125)", Urteil::richtig},
-            {"(-1/4|-1/8)", Urteil::richtig}, {"", Urteil::eingabefehler}}},
+    // y = -0.125: the rounded solution text is right, although outside the bare tolerance;
+    // a rounding the other way is not.
+    {"ZweiNachkommastellen", 17, 2, 1, 0, "y = 2x²+x", "(-0,25|-0,13)", "(-0,25|-0,13)",
+        "(-0,25|-0,12)",
+        {{"(-0,25|-0,13)", Urteil::richtig}, {"(-0,25|-0,125)", Urteil::richtig},
+            {"(-1/4|-1/8)", Urteil::richtig}, {"(-0,25|-0,12)", Urteil::falsch},
+            {"(-0,25|0,13)", Urteil::falsch}, {"", Urteil::eingabefehler}}},
     // A vertex on the y-axis: only an exact 0 matches its x.
     {"NullKoordinate", 14, keinFaktor, 0, 3, "y = x²+3", "(0,00|3,00)", "(0|3)", "(0,001|3)",
         {{"(0|3)", Urteil::richtig}, {"(-0|3)", Urteil::richtig}, {"(0,001|3)", Urteil::falsch},

@@ -95,13 +95,15 @@ const Fall faelle[] = {
         {{ohne, "(2|0);(-1/2|5/2)", Urteil::richtig}, {ohne, "(-0,5|2,5);(2|-0)", Urteil::richtig},
             {ohne, "(-0,5|2,5);(2|0,001)", Urteil::falsch}, {ohne, "(-0,5|2,5)", Urteil::falsch},
             {mit, "", Urteil::falsch}, {ohne, "(-0,5|2,5);(2|0", Urteil::eingabefehler}}},
-    // Irrational points: the two-decimal solution text is too coarse for x near 0.
+    // Irrational points at x = 2 ± √5: the two-decimal solution text is right, although x near
+    // 0 lies outside the bare tolerance; the next decimal down there is not.
     {"GeradeIrrational", 58,
         {F(-1), Z(1), Z(-2), zieheAus(steigungen, -3), zieheAus(abschnitte, 1)}, "y = -(x+1)(x-2)",
         "y = -3x+1", "(-0,24|1,71);   (4,24|-11,71)",
         {{ohne, "(-0,236|1,708);(4,236|-11,708)", Urteil::richtig},
             {ohne, "(4,236|-11,708);(-0,236|1,708)", Urteil::richtig},
-            {ohne, "(-0,24|1,71);(4,24|-11,71)", Urteil::falsch}, {mit, "", Urteil::falsch},
+            {ohne, "(-0,24|1,71);(4,24|-11,71)", Urteil::richtig},
+            {ohne, "(-0,23|1,71);(4,24|-11,71)", Urteil::falsch}, {mit, "", Urteil::falsch},
             {ohne, "(-0,236|1,708),(4,236|-11,708)", Urteil::eingabefehler}}},
     // The first second parabola has the same leading factor and is drawn again. The two
     // meet at irrational x on the x-axis, where y must still be exactly 0.
