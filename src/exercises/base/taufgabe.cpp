@@ -90,7 +90,7 @@ void Taufgabe::al(const std::string &zeile)
 double Taufgabe::we(const std::string &name, double wert)
 {
     const std::string platzhalter = "#" + name;
-    const std::string text = allgemeinText(wert, 5);
+    const std::string text = sachaufgabenText(wert);
     for (int i = 1; i <= zeilenzahl; ++i) {
         std::string &z = zeilen[i];
         // Search again from the line's start after each replacement.

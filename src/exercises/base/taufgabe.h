@@ -54,7 +54,8 @@ public:
     // True, after reporting it, when the answer field is empty or holds only blanks.
     bool leertest();
 
-    // Worked-solution lines: append one; fill "#name" with a number everywhere; draw them.
+    // Worked-solution lines: append one; fill "#name" everywhere with a number as word problems
+    // write it; draw them.
     void al(const std::string &zeile);
     double we(const std::string &name, double wert);
     void loesungschreiben();

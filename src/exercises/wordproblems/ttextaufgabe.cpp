@@ -63,7 +63,7 @@ void Ttextaufgabe::bewerten()
 
 std::string Ttextaufgabe::zahlText(double x)
 {
-    return allgemeinText(x, 5);
+    return sachaufgabenText(x);
 }
 
 void Ttextaufgabe::ersetze(

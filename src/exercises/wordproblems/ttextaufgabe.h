@@ -35,7 +35,8 @@ public:
     // Replace every occurrence of platzhalter in text by wert, searching from the start
     // again after each replacement.
     static void ersetze(std::string &text, const std::string &platzhalter, const std::string &wert);
-    // How a word problem writes every number: general text with 5 significant digits.
+    // How a word problem writes every number: general text with 5 significant digits, large
+    // numbers whole.
     static std::string zahlText(double x);
 
     // Numbers of the pictures.

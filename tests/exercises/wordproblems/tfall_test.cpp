@@ -47,6 +47,13 @@ INSTANTIATE_TEST_SUITE_P(Beispiele, Fall,
             "20", 20, {"20", "20,1"}, {"10", "4"}},
         Textbeispiel {"MarsStrecke", 73, fallzeit(7), fallAngabe, streckeGefragt("dem Mars", "0,7"),
             "0,98", 0.98, {"0,98", "0,975"}, {"0,96", "1,4"}},
+        // 0.8 · 0.3² = 0.072 and 0.8 · 0.1² = 0.008: two decimals are enough, and the smallest
+        // distance still does not round to 0.
+        Textbeispiel {"MondStreckeZweiNachkommastellen", 72, fallzeit(3), fallAngabe,
+            streckeGefragt("dem Mond", "0,3"), "0,072", 0.072, {"0,072", "0,07", "0.070"},
+            {"0,08", "0,06"}},
+        Textbeispiel {"MondStreckeKleinste", 72, fallzeit(1), fallAngabe,
+            streckeGefragt("dem Mond", "0,1"), "0,008", 0.008, {"0,008", "0,01"}, {"0", "0,00"}},
         Textbeispiel {"MondZeit", 75, fallzeit(20), fallAngabe, zeitGefragt("dem Mond", "3,2"), "2",
             2, {"2", "2,01"}, {"1,9", "3,2"}}),
     beispielName);

@@ -17,7 +17,7 @@ namespace kelvora::test {
 namespace {
 
 // The draws of each worked example.
-enum class Szenario { kanal, gehege400, gehege1000, rinne, gitter, gitterNochmal };
+enum class Szenario { kanal, gehege400, gehege988, gehege1000, rinne, gitter, gitterNochmal };
 
 class Textaufgaben : public FensterTest
 {
@@ -32,6 +32,11 @@ protected:
         }
         case Szenario::gehege400: {
             TSkriptquelle q {zieheZufall(100, 300, 100)};
+            stelle(id);
+            break;
+        }
+        case Szenario::gehege988: {
+            TSkriptquelle q {zieheZufall(100, 300, 247)};
             stelle(id);
             break;
         }
@@ -166,8 +171,11 @@ INSTANTIATE_TEST_SUITE_P(Optimierung, Beispiele,
             {"200"}, {"100"}},
         Beispiel {Szenario::gehege400, 103, gehegeAngabe("400"), gehegeFlaeche, "20000", 20000,
             {"20000"}, {"19700"}},
-        Beispiel {Szenario::gehege1000, 103, gehegeAngabe("1000"), gehegeFlaeche, "1,25E5", 125000,
+        // Areas from 100000 on with all their digits, which can be typed back.
+        Beispiel {Szenario::gehege1000, 103, gehegeAngabe("1000"), gehegeFlaeche, "125000", 125000,
             {"125000"}, {"12500"}},
+        Beispiel {Szenario::gehege988, 103, gehegeAngabe("988"), gehegeFlaeche, "122018", 122018,
+            {"122018", "122018,00", "122000"}, {"12202", "1220180"}},
         Beispiel {Szenario::rinne, 98, rinneAngabe, rinneHoehe, "35,455", 30 + 60 / 1.1 * 0.1,
             {"35,455", "35,3"}, {"35,1", "30"}},
         Beispiel {
@@ -276,7 +284,8 @@ TEST_P(Loesungswege, AllVariantsCarryTheFilledLines)
 INSTANTIATE_TEST_SUITE_P(Optimierung, Loesungswege,
     ::testing::Values(Loesungsweg {Szenario::kanal, 92, kanalZeilen},
         Loesungsweg {Szenario::gehege400, 101, gehegeZeilen("400", "100", "200", "20000")},
-        Loesungsweg {Szenario::gehege1000, 101, gehegeZeilen("1000", "250", "500", "1,25E5")},
+        Loesungsweg {Szenario::gehege988, 101, gehegeZeilen("988", "247", "494", "122018")},
+        Loesungsweg {Szenario::gehege1000, 101, gehegeZeilen("1000", "250", "500", "125000")},
         Loesungsweg {Szenario::rinne, 98, rinneZeilen},
         Loesungsweg {Szenario::gitter, 95, gitterZeilen}));
 
@@ -364,8 +373,18 @@ TEST_F(Textaufgaben, PlaceholdersAndNumberTexts)
     a.zeigen();
     EXPECT_EQ(frage(),
         (std::vector<std::string> {"1,5 und 1,5, 57,143 bis 0,05; 0,05", "Frage #x1 #y1 0,05?"}));
-    EXPECT_EQ(a.loesung, "1,25E5");
+    EXPECT_EQ(a.loesung, "125000");
     EXPECT_EQ(form->Memo1.width(), 330);
+
+    // Large numbers whole in the question too; small ones keep the general text.
+    Ttextaufgabe &c = leereAufgabe();
+    c.angabe = "#x1 und #y1";
+    c.x1 = 122018.4;
+    c.y1 = 0.00001234;
+    c.ergebnis = 99999.7;
+    c.zeigen();
+    EXPECT_EQ(frage().front(), "122018 und 1,234E-5");
+    EXPECT_EQ(c.loesung, "100000");
 
     Ttextaufgabe &b = leereAufgabe();
     b.angabe = "Ohne Platzhalter.";
