@@ -124,7 +124,7 @@ TForm1::TForm1()
     for (const Knopf &k :
         {Knopf {bt_ok, "bt_ok", "ok", 8, 41}, Knopf {bt_weiter, "bt_weiter", "weiter", 56, 49},
             Knopf {bt_ls, "bt_ls", "lösen", 152, 49},
-            Knopf {bt_vorrechnen, "bt_vorrechnen", "vorrechen", 208, 65},
+            Knopf {bt_vorrechnen, "bt_vorrechnen", "vorrechnen", 208, 65},
             Knopf {bt_abbruch, "bt_abbruch", "abbrechen", 280, 65}}) {
         k.knopf.setBounds(k.links, 8, k.breite, 25);
         k.knopf.setName(k.name);

@@ -37,7 +37,7 @@ Tbremsen::Tbremsen(TAufgabenfenster &f, int variante)
     y1 = kq * a * a;
     const double sb = kq * b * b;
     angabe = "Der Bremsweg s (in m) eines Fahrzeugs wächst quadratisch mit der Geschwindigkeit v "
-             "(in km/h). Es gilt also s = k v², wobei k eineKonstante ist, die vom Fahrzeug und "
+             "(in km/h). Es gilt also s = k v², wobei k eine Konstante ist, die vom Fahrzeug und "
              "dem Untergrund abhängt. Bei einer Geschwindigkeit von #x1 km/h wurde ein Bremsweg "
              "von #y1 m gemessen.";
     if (variante == 0) {
@@ -45,7 +45,7 @@ Tbremsen::Tbremsen(TAufgabenfenster &f, int variante)
         z = vb;
         ergebnis = sb;
     } else {
-        frage = "Welche Geschwindigkeit darf nicht überschritten werde, damit der Bremsweg nicht "
+        frage = "Welche Geschwindigkeit darf nicht überschritten werden, damit der Bremsweg nicht "
                 "größer als #z m wird?";
         z = sb;
         ergebnis = vb;

@@ -19,8 +19,8 @@ constexpr Ort orte[] = {{"der Erde", 5}, {"dem Mond", 0.8}, {"dem Mars", 2}};
 TFall::TFall(TAufgabenfenster &f, int variante)
     : Ttextaufgabe(f)
 {
-    angabe = "Fällt ein Stein im lufttleeren Raum, so wächst die Fallstrecke s (in m) quadratisch "
-             "mit der Fallzeit t (in sec).Es gilt also s = k t², wobei k eineKonstante ist, die "
+    angabe = "Fällt ein Stein im luftleeren Raum, so wächst die Fallstrecke s (in m) quadratisch "
+             "mit der Fallzeit t (in sec). Es gilt also s = k t², wobei k eine Konstante ist, die "
              "vom Ort des Geschehens abhängt. Für die Erde ist ihr Wert in etwa 5, für den Mond "
              "0,8 und für den Mars 2.";
     const Ort &ort = orte[variante % 3];

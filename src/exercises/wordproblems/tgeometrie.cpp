@@ -16,7 +16,7 @@ Tgeometrie::Tgeometrie(TAufgabenfenster &f, int variante)
     const int k = zufall(1, 3);
     y1 = k * a * a;
     const double A2 = k * b * b;
-    const std::string wort = A2 > y1 ? "vergrößertem" : "verkleinertem";
+    const std::string wort = A2 > y1 ? "vergrößerten" : "verkleinerten";
     angabe = "Ein Dreieck hat eine Fläche von #y1 cm². Die Seite c ist #x1 cm lang.";
     frage = "Bei einem maßstäblich " + wort + " Dreieck ";
     if (variante == 0) {

@@ -15,7 +15,7 @@ Tgeosimpel::Tgeosimpel(TAufgabenfenster &f, int variante)
         x1 *= 10;
     const bool seiteAendern = variante < 2;
     if (seiteAendern) {
-        angabe = "Ein " + figur + " hat ein Fläche von #x1 cm².";
+        angabe = "Ein " + figur + " hat eine Fläche von #x1 cm².";
         frage = "Wie groß wird die Fläche ( in cm²), wenn die Seitenlänge ";
     } else {
         angabe = "Ein " + figur + " hat eine Seitenlänge von #x1 cm.";

@@ -112,7 +112,7 @@ void Tparabelformen::wasserspeier(int variante)
     default:
         // Never empty: h is at least 25.
         z = zufall(10, h - 10);
-        frage = "Wie weit darf eine #z cm hohe Figur von der Wand entfernt stehen,ohne dass sie "
+        frage = "Wie weit darf eine #z cm hohe Figur von der Wand entfernt stehen, ohne dass sie "
                 "nass wird (in cm)?";
         ergebnis = std::sqrt((h - z) / a);
         break;

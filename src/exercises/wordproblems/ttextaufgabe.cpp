@@ -221,7 +221,7 @@ void Ttextaufgabe::kanal(int variante)
     x1 = 100 * zufall(4, 8);
     y1 = 100 * zufall(2, 5);
     z = 200 * zufall(6, 12);
-    angabe = "Ein offener Kanal mit rechteckigem Querschnitt soll gebaut werden. Insgesamt stehen  "
+    angabe = "Ein offener Kanal mit rechteckigem Querschnitt soll gebaut werden. Insgesamt stehen "
              "#z €/m zur Verfügung, die Wände kosten #x1 €/m² und der Boden #y1 €/m².";
     switch (variante) {
     case 0:
@@ -284,7 +284,7 @@ void Ttextaufgabe::gehege(int variante)
         ergebnis = x1 * 0.25;
         break;
     case 1:
-        frage = "Wie lang muss die Seite  parallel zum Fluss gewählt werden, um ein möglichst "
+        frage = "Wie lang muss die Seite parallel zum Fluss gewählt werden, um ein möglichst "
                 "großes Gelände abzutrennen? (in m)";
         ergebnis = x1 * 0.5;
         break;

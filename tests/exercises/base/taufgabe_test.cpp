@@ -43,7 +43,7 @@ protected:
         return static_cast<TZeilenaufgabe &>(*form->aufgabe);
     }
 
-    // "vorrechen" as the student uses it: the sheet opens modally and is closed again.
+    // "vorrechnen" as the student uses it: the sheet opens modally and is closed again.
     void vorrechnen()
     {
         bool offen = false;

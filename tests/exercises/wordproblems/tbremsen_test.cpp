@@ -11,7 +11,7 @@ namespace {
 std::string bremsAngabe(const std::string &v, const std::string &s)
 {
     return "Der Bremsweg s (in m) eines Fahrzeugs wächst quadratisch mit der Geschwindigkeit v "
-           "(in km/h). Es gilt also s = k v², wobei k eineKonstante ist, die vom Fahrzeug und dem "
+           "(in km/h). Es gilt also s = k v², wobei k eine Konstante ist, die vom Fahrzeug und dem "
            "Untergrund abhängt. Bei einer Geschwindigkeit von "
         + v + " km/h wurde ein Bremsweg von " + s + " m gemessen.";
 }
@@ -23,7 +23,7 @@ std::string wegGefragt(const std::string &v)
 
 std::string tempoGefragt(const std::string &s)
 {
-    return "Welche Geschwindigkeit darf nicht überschritten werde, damit der Bremsweg nicht "
+    return "Welche Geschwindigkeit darf nicht überschritten werden, damit der Bremsweg nicht "
            "größer als "
         + s + " m wird?";
 }

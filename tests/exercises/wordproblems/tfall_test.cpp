@@ -7,8 +7,8 @@ namespace kelvora::test {
 namespace {
 
 const std::string fallAngabe
-    = "Fällt ein Stein im lufttleeren Raum, so wächst die Fallstrecke s (in m) quadratisch mit "
-      "der Fallzeit t (in sec).Es gilt also s = k t², wobei k eineKonstante ist, die vom Ort des "
+    = "Fällt ein Stein im luftleeren Raum, so wächst die Fallstrecke s (in m) quadratisch mit "
+      "der Fallzeit t (in sec). Es gilt also s = k t², wobei k eine Konstante ist, die vom Ort des "
       "Geschehens abhängt. Für die Erde ist ihr Wert in etwa 5, für den Mond 0,8 und für den "
       "Mars 2.";
 

@@ -43,13 +43,13 @@ TEST_P(Geometrie, WorkedExample)
 INSTANTIATE_TEST_SUITE_P(Beispiele, Geometrie,
     ::testing::Values(
         Textbeispiel {"GroesserFlaeche", 76, dreieck(2, 3, 2, 3), angabe("12", "4"),
-            seiteGegeben("vergrößertem", "6"), "27", 27, {"27", "27,2"}, {"18", "26,5"}},
+            seiteGegeben("vergrößerten", "6"), "27", 27, {"27", "27,2"}, {"18", "26,5"}},
         Textbeispiel {"GroesserSeite", 77, dreieck(2, 3, 2, 3), angabe("12", "4"),
-            flaecheGegeben("vergrößertem", "27"), "6", 6, {"6", "6,05"}, {"9", "5,9"}},
+            flaecheGegeben("vergrößerten", "27"), "6", 6, {"6", "6,05"}, {"9", "5,9"}},
         Textbeispiel {"KleinerFlaeche", 76, dreieck(3, 2, 2, 3), angabe("27", "6"),
-            seiteGegeben("verkleinertem", "4"), "12", 12, {"12"}, {"18", "11,8"}},
+            seiteGegeben("verkleinerten", "4"), "12", 12, {"12"}, {"18", "11,8"}},
         Textbeispiel {"KleinerSeite", 77, dreieck(3, 2, 2, 3), angabe("27", "6"),
-            flaecheGegeben("verkleinertem", "12"), "4", 4, {"4"}, {"6", "3,9"}}),
+            flaecheGegeben("verkleinerten", "12"), "4", 4, {"4"}, {"6", "3,9"}}),
     beispielName);
 
 class GeometrieZiehungen : public Textaufgabentest, public ::testing::WithParamInterface<int>

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Beispiele, Parabelformen,
             "Welche Höhe hat der Strahl in 100 cm Abstand von der Mauer (in cm)?", "37,5", 37.5,
             {"37,5", "75/2"}, {"12,5", "37"}},
         Textbeispiel {"SpeierAbstand", 87, mit(wasserspeier, zieheZufall(10, 40, 18)), speierAngabe,
-            "Wie weit darf eine 18 cm hohe Figur von der Wand entfernt stehen,ohne dass sie nass "
+            "Wie weit darf eine 18 cm hohe Figur von der Wand entfernt stehen, ohne dass sie nass "
             "wird (in cm)?",
             "160", 160, {"160"}, {"200", "158"}},
         // Normal form with b = c = 0: any x term or constant is wrong.

@@ -90,7 +90,7 @@ protected:
 
 const std::string kanalAngabe
     = "Ein offener Kanal mit rechteckigem Querschnitt soll gebaut werden. "
-      "Insgesamt stehen  1200 €/m zur Verfügung, die Wände kosten 400 "
+      "Insgesamt stehen 1200 €/m zur Verfügung, die Wände kosten 400 "
       "€/m² und der Boden 200 €/m².";
 std::string gehegeAngabe(const std::string &laenge)
 {
@@ -144,7 +144,7 @@ const std::string kanalBreite = "Wie muss die Breite (in m) gewählt werden, um 
 const std::string kanalFlaeche = "Welcher maximale Querschnitt (in m²) lässt sich erzielen? ";
 const std::string gehegeQuer = "Wie lang müssen die Seiten quer zum Fluss gewählt werden, um ein "
                                "möglichst großes Gelände abzutrennen? (in m)";
-const std::string gehegeParallel = "Wie lang muss die Seite  parallel zum Fluss gewählt werden, "
+const std::string gehegeParallel = "Wie lang muss die Seite parallel zum Fluss gewählt werden, "
                                    "um ein möglichst großes Gelände abzutrennen? (in m)";
 const std::string gehegeFlaeche
     = "Wie groß ist das Gelände, das man maximal abtrennen kann (in m²)? ";
