@@ -1,7 +1,8 @@
 // Every exercise id over many seeds, posed through the catalogue in the real main window: the
 // question is complete, the expectation finite, the exact answer right, a clearly wrong one
 // wrong, an empty one an input error, "lösen" shows the solution and the mouse handler goes
-// with its exercise. Reports per id how often the shown solution text, typed back, fails.
+// with its exercise. The shown solution, typed back, and the expected numbers rounded to two
+// decimals are right as well; the table of what failed goes to the output.
 #include "app/katalog.h"
 #include "exercises/base/zahltext.h"
 #include "exercises/base/zufall.h"
@@ -69,6 +70,22 @@ std::string punkt(double x, double y)
     return "(" + genau(x) + "|" + genau(y) + ")";
 }
 
+// x rounded to two decimals as a student types it: the fixed text, and from 100000 on, where
+// that text takes the E form, the whole number.
+std::string zweiStellen(double x)
+{
+    const std::string fest = festText(x);
+    if (fest.find('E') == std::string::npos)
+        return fest;
+    char puffer[32];
+    return std::string(puffer, std::to_chars(puffer, puffer + sizeof puffer, std::llround(x)).ptr);
+}
+
+std::string zweiStellenPunkt(double x, double y)
+{
+    return "(" + zweiStellen(x) + "|" + zweiStellen(y) + ")";
+}
+
 std::string normalform(double a, double b, double c)
 {
     return "y = " + genau(a) + "x²" + mitVorzeichen(b) + "x" + mitVorzeichen(c);
@@ -107,11 +124,12 @@ struct Erwartung
     std::string leerMeldung = meldungLeer;
     std::vector<double> werte; // the expectation; all must be finite
     bool loesungTippbar = true; // loesung is an answer, not words for "none" or a drawing
+    std::string gerundet; // the computed numbers to two decimals; empty where none are asked
 };
 
 Erwartung zahlAntwort(double x)
 {
-    return {getippt(genau(x)), getippt(genau(daneben(x))), meldungLeer, {x}};
+    return {getippt(genau(x)), getippt(genau(daneben(x))), meldungLeer, {x}, true, zweiStellen(x)};
 }
 
 // The solution set of a quadratic equation: numbers, or the box for none.
@@ -127,11 +145,13 @@ Erwartung loesungsmenge(const Txwerte &a)
         e.richtig.text = genau(a.x1);
         e.falsch.text = genau(daneben(a.x1));
         e.werte.push_back(a.x1);
+        e.gerundet = zweiStellen(a.x1);
     } else {
         // In reverse order: any order is right.
         e.richtig.text = genau(a.x2) + "; " + genau(a.x1);
         e.falsch.text = genau(daneben(a.x1)) + "; " + genau(daneben(a.x2));
         e.werte.insert(e.werte.end(), {a.x1, a.x2});
+        e.gerundet = zweiStellen(a.x2) + "; " + zweiStellen(a.x1);
     }
     return e;
 }
@@ -148,10 +168,12 @@ Erwartung gemeinsamePunkte(const TSchnittpunkte &a)
         e.richtig.text = punkt(a.x1, a.y1);
         e.falsch.text = punkt(daneben(a.x1), daneben(a.y1));
         e.werte.insert(e.werte.end(), {a.x1, a.y1});
+        e.gerundet = zweiStellenPunkt(a.x1, a.y1);
     } else {
         e.richtig.text = punkt(a.x2, a.y2) + "; " + punkt(a.x1, a.y1);
         e.falsch.text = punkt(a.x1, daneben(a.y1)) + "; " + punkt(a.x2, a.y2);
         e.werte.insert(e.werte.end(), {a.x1, a.y1, a.x2, a.y2});
+        e.gerundet = zweiStellenPunkt(a.x2, a.y2) + "; " + zweiStellenPunkt(a.x1, a.y1);
     }
     return e;
 }
@@ -198,7 +220,7 @@ Erwartung anordnen(const Tanordnen &a)
 Erwartung gleichung(
     const std::string &richtig, const std::string &falsch, std::vector<double> werte)
 {
-    return {getippt(richtig), getippt(falsch), meldungLeer, std::move(werte)};
+    return {getippt(richtig), getippt(falsch), meldungLeer, std::move(werte), true, {}};
 }
 
 // The typist for the class of the exercise, from its public fields.
@@ -217,9 +239,12 @@ Erwartung typist(const Taufgabe &t)
             return gleichung(faktorform(u, v, w), faktorform(daneben(u), v, w), {u, v, w});
         }
     }
-    if (auto *a = dynamic_cast<const TScheitelpunkt *>(&t))
-        return gleichung(
-            punkt(a->sx, a->sy), punkt(daneben(a->sx), daneben(a->sy)), {a->sx, a->sy});
+    if (auto *a = dynamic_cast<const TScheitelpunkt *>(&t)) {
+        Erwartung e
+            = gleichung(punkt(a->sx, a->sy), punkt(daneben(a->sx), daneben(a->sy)), {a->sx, a->sy});
+        e.gerundet = zweiStellenPunkt(a->sx, a->sy);
+        return e;
+    }
     if (auto *a = dynamic_cast<const Tanordnen *>(&t))
         return anordnen(*a);
     if (auto *a = dynamic_cast<const Tywert *>(&t))
@@ -257,13 +282,32 @@ bool nimmtKlicks(int id)
     return (id >= 1 && id <= 6) || (id >= 19 && id <= 22);
 }
 
-// Per id: exercises posed, and how often the shown solution text, typed back exactly, was
-// judged wrong or an input error.
+// How often an answer that must be right was judged wrong or an input error, with the first
+// such case.
+struct Fehlschlaege
+{
+    int falsch = 0;
+    int fehler = 0;
+    std::string beispiel;
+
+    void zaehle(Urteil u, unsigned keim, const std::string &antwort, const std::string &aufgabe)
+    {
+        if (u == Urteil::richtig)
+            return;
+        (u == Urteil::falsch ? falsch : fehler) += 1;
+        if (beispiel.empty())
+            beispiel = "seed " + std::to_string(keim) + ": " + aufgabe + " / " + antwort;
+    }
+    int alle() const { return falsch + fehler; }
+};
+
+// Per id: exercises posed; the shown solution text typed back exactly; the computed numbers
+// typed to two decimals.
 struct Zaehler
 {
     int gestellt = 0;
-    int loesungFalsch = 0;
-    int loesungFehler = 0;
+    Fehlschlaege loesung;
+    Fehlschlaege gerundet;
 };
 
 std::map<int, Zaehler> &tabelle()
@@ -277,19 +321,16 @@ class Durchlauf : public FensterTest, public ::testing::WithParamInterface<int>
 protected:
     static void TearDownTestSuite()
     {
-        std::printf("\nSolution texts typed back as shown:\n");
-        std::printf("  id  posed  judged wrong  input error\n");
-        for (const auto &[id, z] : tabelle())
-            if (z.loesungFalsch || z.loesungFehler)
-                std::printf(
-                    "%4d %6d %13d %12d\n", id, z.gestellt, z.loesungFalsch, z.loesungFehler);
-        int falsch = 0, fehler = 0;
+        std::printf("\nAnswers that must be right, judged wrong / input error:\n");
+        std::printf("  id  posed  solution typed back  two decimals\n");
+        int alle = 0;
         for (const auto &[id, z] : tabelle()) {
-            falsch += z.loesungFalsch;
-            fehler += z.loesungFehler;
+            alle += z.loesung.alle() + z.gerundet.alle();
+            if (z.loesung.alle() || z.gerundet.alle())
+                std::printf("%4d %6d %12d / %5d %7d / %4d\n", id, z.gestellt, z.loesung.falsch,
+                    z.loesung.fehler, z.gerundet.falsch, z.gerundet.fehler);
         }
-        std::printf(
-            "  every other id: none; in all %d judged wrong, %d input errors\n", falsch, fehler);
+        std::printf("  ids not listed: none; in all %d\n", alle);
     }
 
     // Gives the answer as the student would and judges it without scoring.
@@ -372,11 +413,10 @@ TEST_P(Durchlauf, EveryDrawIsAnswerableAndJudgedAsExpected)
         EXPECT_EQ(gib(Antwort {}), Urteil::eingabefehler) << "seed " << keim;
         EXPECT_EQ(meldung(), e.leerMeldung) << "seed " << keim;
         EXPECT_EQ(gib(e.falsch), Urteil::falsch) << "seed " << keim << ": " << e.falsch.text;
-        if (e.loesungTippbar) {
-            const Urteil u = gib(getippt(a.loesung));
-            z.loesungFalsch += u == Urteil::falsch;
-            z.loesungFehler += u == Urteil::eingabefehler;
-        }
+        if (e.loesungTippbar)
+            z.loesung.zaehle(gib(getippt(a.loesung)), keim, a.loesung, frage().back());
+        if (!e.gerundet.empty())
+            z.gerundet.zaehle(gib(getippt(e.gerundet)), keim, e.gerundet, frage().back());
 
         // "lösen": the solution text, or for marking the parabola drawn.
         const QImage vorher = id <= 6 ? form->Image1.backing().copy() : QImage();
@@ -394,8 +434,12 @@ TEST_P(Durchlauf, EveryDrawIsAnswerableAndJudgedAsExpected)
         EXPECT_EQ(u, Urteil::richtig) << "seed " << keim << ": " << frage().back() << " / "
                                       << e.richtig.text << " / " << a.loesung;
         if (::testing::Test::HasFailure())
-            return;
+            break;
     }
+    EXPECT_EQ(z.loesung.alle(), 0)
+        << "shown solution judged wrong, first at " << z.loesung.beispiel;
+    EXPECT_EQ(z.gerundet.alle(), 0)
+        << "two decimals judged wrong, first at " << z.gerundet.beispiel;
     // The handler goes with the last of them too.
     stelle(23);
     EXPECT_FALSE(form->Image1.onMouseDown);
