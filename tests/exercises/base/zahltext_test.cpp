@@ -2,13 +2,37 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace kelvora {
 namespace {
+
+// Random reals of both signs from 10^(minExp) to 10^(maxExp + 1), the same on every run.
+std::vector<double> zufallszahlen(std::uint64_t keim, int minExp, int maxExp)
+{
+    std::mt19937_64 generator(keim);
+    std::uniform_real_distribution<double> mantisse(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(minExp, maxExp);
+    std::vector<double> zahlen(20000);
+    for (double &x : zahlen)
+        x = mantisse(generator) * std::pow(10.0, exponent(generator));
+    return zahlen;
+}
+
+// A fixed text read back as a decimal, the comma as the point.
+double zurueckgelesen(std::string text)
+{
+    std::replace(text.begin(), text.end(), ',', '.');
+    double x = 0;
+    std::from_chars(text.data(), text.data() + text.size(), x);
+    return x;
+}
 
 struct Fall
 {
@@ -122,19 +146,10 @@ INSTANTIATE_TEST_SUITE_P(Beispiele, FestWert,
 // Below 100000 the value is exactly what the fixed text reads.
 TEST(Zahltext, FestWertIsTheFixedTextReadBack)
 {
-    std::mt19937_64 generator(20240611);
-    std::uniform_real_distribution<double> mantisse(-10.0, 10.0);
-    std::uniform_int_distribution<int> exponent(-4, 4);
-    for (int i = 0; i < 20000; ++i) {
-        const double x = mantisse(generator) * std::pow(10.0, exponent(generator));
-        std::string text = festText(x);
+    for (const double x : zufallszahlen(20240611, -4, 4)) {
+        const std::string text = festText(x);
         ASSERT_EQ(text.find('E'), std::string::npos) << x;
-        for (char &ch : text)
-            if (ch == ',')
-                ch = '.';
-        double gelesen = 0;
-        std::from_chars(text.data(), text.data() + text.size(), gelesen);
-        EXPECT_EQ(festWert(x), gelesen) << x << " -> " << text;
+        EXPECT_EQ(festWert(x), zurueckgelesen(text)) << x << " -> " << text;
     }
 }
 
@@ -187,11 +202,7 @@ int nachkommastellen(const std::string &text)
 
 TEST(Zahltext, NeverMoreDigitsThanAllowed)
 {
-    std::mt19937_64 generator(20240517);
-    std::uniform_real_distribution<double> mantisse(-10.0, 10.0);
-    std::uniform_int_distribution<int> exponent(-8, 8);
-    for (int i = 0; i < 20000; ++i) {
-        const double x = mantisse(generator) * std::pow(10.0, exponent(generator));
+    for (const double x : zufallszahlen(20240517, -8, 8)) {
         const std::string fest = festText(x);
         if (fest.find('E') == std::string::npos) {
             EXPECT_EQ(nachkommastellen(fest), 2) << x << " -> " << fest;
@@ -216,13 +227,8 @@ TEST(Zahltext, NeverMoreDigitsThanAllowed)
             } else {
                 EXPECT_LE(signifikanteStellen(allgemein), stellen) << x << " -> " << allgemein;
             }
-            // Read back (comma as point), the text is within half a unit of its last digit.
-            std::string gelesen = allgemein;
-            for (char &ch : gelesen)
-                if (ch == ',')
-                    ch = '.';
-            double zurueck = 0;
-            std::from_chars(gelesen.data(), gelesen.data() + gelesen.size(), zurueck);
+            // Read back, the text is within half a unit of its last digit.
+            const double zurueck = zurueckgelesen(allgemein);
             EXPECT_LE(std::fabs(zurueck - x), std::fabs(x) * 0.5 * std::pow(10.0, 1 - stellen))
                 << x << " -> " << allgemein;
         }
