@@ -2,7 +2,9 @@
 
 #include "ui/qttext.h"
 
+#include <QAccessible>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,6 +15,46 @@
 namespace kelvora {
 
 namespace {
+
+// The key of a press as the exercises see it; none for keys they never use, and for any
+// press with Ctrl, Alt or Meta, which belongs to the menu and the window.
+std::optional<TTastendruck> alsTaste(const QKeyEvent &e)
+{
+    if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return std::nullopt;
+    TTastendruck t;
+    t.umschalt = e.modifiers() & Qt::ShiftModifier;
+    const int k = e.key();
+    if (k >= Qt::Key_A && k <= Qt::Key_Z) {
+        t.taste = TTaste::buchstabe;
+        t.buchstabe = static_cast<char>('A' + (k - Qt::Key_A));
+        return t;
+    }
+    switch (k) {
+    case Qt::Key_Left:
+        t.taste = TTaste::links;
+        break;
+    case Qt::Key_Right:
+        t.taste = TTaste::rechts;
+        break;
+    case Qt::Key_Up:
+        t.taste = TTaste::hoch;
+        break;
+    case Qt::Key_Down:
+        t.taste = TTaste::runter;
+        break;
+    case Qt::Key_Space:
+        t.taste = TTaste::leertaste;
+        break;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        t.taste = TTaste::loeschen;
+        break;
+    default:
+        return std::nullopt;
+    }
+    return t;
+}
 
 class Bildflaeche : public QWidget
 {
@@ -30,6 +72,8 @@ protected:
         image.gemalt();
         QPainter p(this);
         p.drawImage(QPoint(0, 0), image.backing());
+        if (image.hatFokus())
+            ueberlagerung(p);
     }
     void resizeEvent(QResizeEvent *) override { image.gemalt(); }
     void mousePressEvent(QMouseEvent *e) override
@@ -40,8 +84,40 @@ protected:
             image.onMouseDown(p.x(), p.y());
         }
     }
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        const auto t = alsTaste(*e);
+        if (t && image.onKeyDown && image.onKeyDown(*t)) {
+            e->accept();
+            return;
+        }
+        // Passed on: Enter still means "ok" or "weiter" to the window.
+        QWidget::keyPressEvent(e);
+    }
+    void focusInEvent(QFocusEvent *) override { update(); }
+    void focusOutEvent(QFocusEvent *) override { update(); }
 
 private:
+    // Focus frame and crosshair, on the screen only: the drawing underneath stays as it is.
+    void ueberlagerung(QPainter &p) const
+    {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        const QColor farbe = qc(TImage::fokusfarbe);
+        const int b = width(), h = height(), r = TImage::rahmenbreite;
+        p.fillRect(0, 0, b, r, farbe);
+        p.fillRect(0, h - r, b, r, farbe);
+        p.fillRect(0, r, r, h - 2 * r, farbe);
+        p.fillRect(b - r, r, r, h - 2 * r, farbe);
+        if (const auto m = image.fadenkreuz()) {
+            // Four arms with a gap around the point, so a mark there stays visible.
+            const int luecke = TImage::kreuzLuecke, arm = TImage::kreuzArm;
+            p.fillRect(m->x - 1, m->y - luecke - arm, 3, arm, farbe);
+            p.fillRect(m->x - 1, m->y + luecke + 1, 3, arm, farbe);
+            p.fillRect(m->x - luecke - arm, m->y - 1, arm, 3, farbe);
+            p.fillRect(m->x + luecke + 1, m->y - 1, arm, 3, farbe);
+        }
+    }
+
     TImage &image;
 };
 
@@ -52,6 +128,7 @@ struct TImage::Daten
     QImage store;
     qreal dpr = 1; // of the screen the image was last painted on
     bool neuMalenAussteht = false; // an update is queued; one is enough for many strokes
+    std::optional<TPixelpunkt> kreuz;
 };
 
 TImage::TImage(QWidget *parent)
@@ -90,6 +167,60 @@ void TImage::aktualisieren()
         d->neuMalenAussteht = true;
         widget()->update();
     }
+}
+
+void TImage::setFokussierbar(bool ja)
+{
+    widget()->setFocusPolicy(ja ? Qt::TabFocus : Qt::NoFocus);
+    widget()->update();
+}
+
+bool TImage::fokussierbar() const
+{
+    return widget() && widget()->focusPolicy() != Qt::NoFocus;
+}
+
+bool TImage::hatFokus() const
+{
+    return fokussierbar() && widget()->hasFocus();
+}
+
+void TImage::setFadenkreuz(TPixelpunkt mitte)
+{
+    d->kreuz = mitte;
+    if (widget())
+        widget()->update();
+}
+
+void TImage::keinFadenkreuz()
+{
+    d->kreuz.reset();
+    if (widget())
+        widget()->update();
+}
+
+std::optional<TPixelpunkt> TImage::fadenkreuz() const
+{
+    return d->kreuz;
+}
+
+void TImage::beschreibe(const std::string &text)
+{
+    if (!widget() || accessibleDescription() == text)
+        return;
+    setAccessibleDescription(text);
+    // Qt 6.4 changes the text without telling assistive tools.
+    QAccessibleEvent e(widget(), QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&e);
+}
+
+void TImage::trenne()
+{
+    onMouseDown = nullptr;
+    onKeyDown = nullptr;
+    keinFadenkreuz();
+    if (widget())
+        setFokussierbar(false);
 }
 
 void TImage::gemalt()
