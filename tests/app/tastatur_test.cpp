@@ -21,18 +21,7 @@ protected:
         TAufgabenmenge nurYwerte;
         nurYwerte.set(23);
         form->folge = std::make_unique<TFolge>(nurYwerte);
-        form->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-
-    // Presses a key wherever the keyboard focus is, as the student's keyboard would.
-    static void taste(int key, Qt::KeyboardModifiers mod = Qt::NoModifier)
-    {
-        QWidget *ziel = QApplication::activePopupWidget();
-        if (!ziel)
-            ziel = QApplication::focusWidget();
-        ASSERT_TRUE(ziel);
-        QTest::keyClick(ziel, Qt::Key(key), mod);
+        tastaturBereit();
     }
 };
 
