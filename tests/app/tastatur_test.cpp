@@ -66,6 +66,23 @@ TEST_F(Tastatur, TabOrderFollowsTheButtons)
     }
 }
 
+// The graph comes between the answer field and "ok", but only for exercises that take clicks.
+TEST_F(Tastatur, TabReachesTheGraphOnlyWhereItTakesClicks)
+{
+    for (const auto &[id, mitGrafik] :
+        {std::pair {1, true}, {4, true}, {19, true}, {22, true}, {7, false}, {23, false}}) {
+        stelle(id);
+        ASSERT_EQ(QApplication::focusWidget(), form->Edit1.widget()) << id;
+        taste(Qt::Key_Tab);
+        if (mitGrafik) {
+            EXPECT_EQ(QApplication::focusWidget(), form->Image1.widget()) << id;
+            taste(Qt::Key_Tab);
+        }
+        EXPECT_EQ(QApplication::focusWidget(), form->bt_ok.widget()) << id;
+        form->Edit1.setFocus();
+    }
+}
+
 TEST_F(Tastatur, CtrlTwoTypesTheSquare)
 {
     stelle(23);
