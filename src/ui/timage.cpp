@@ -2,7 +2,6 @@
 
 #include "ui/qttext.h"
 
-#include <QAccessible>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -206,12 +205,9 @@ std::optional<TPixelpunkt> TImage::fadenkreuz() const
 
 void TImage::beschreibe(const std::string &text)
 {
-    if (!widget() || accessibleDescription() == text)
-        return;
-    setAccessibleDescription(text);
-    // Qt 6.4 changes the text without telling assistive tools.
-    QAccessibleEvent e(widget(), QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&e);
+    // Qt announces every description it is given; an unchanged one would be read out again.
+    if (widget() && accessibleDescription() != text)
+        setAccessibleDescription(text);
 }
 
 void TImage::trenne()

@@ -118,7 +118,8 @@ public:
     void keinFadenkreuz();
     std::optional<TPixelpunkt> fadenkreuz() const;
 
-    // Sets the accessible description and announces the change, so a screen reader speaks it.
+    // Sets the accessible description, which a screen reader then speaks; only a change
+    // is announced.
     void beschreibe(const std::string &text);
 
     // Ends an exercise's use of the image: no handlers, no keyboard focus, no crosshair.
