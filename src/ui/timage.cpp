@@ -2,6 +2,7 @@
 
 #include "ui/qttext.h"
 
+#include <QAccessibleWidget>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -120,6 +121,14 @@ private:
     TImage &image;
 };
 
+// Screen readers meet the image as a picture (a plain widget would be an empty filler).
+QAccessibleInterface *alsGrafik(const QString &, QObject *objekt)
+{
+    if (auto *flaeche = dynamic_cast<Bildflaeche *>(objekt))
+        return new QAccessibleWidget(flaeche, QAccessible::Graphic);
+    return nullptr;
+}
+
 } // namespace
 
 struct TImage::Daten
@@ -136,6 +145,8 @@ TImage::TImage(QWidget *parent)
     , leinwand(new TCanvas(*this))
 {
     d->dpr = widget()->devicePixelRatioF();
+    static const bool zugang = (QAccessible::installFactory(alsGrafik), true);
+    (void)zugang;
 }
 
 TImage::~TImage() = default;

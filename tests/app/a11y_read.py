@@ -220,7 +220,9 @@ def markieren_lesen():
     if not text(memo).startswith("Markiere"):
         fail("not a marking exercise: %r" % text(memo))
     bild = grafik()
-    print("marking graph:", bild.description)
+    print("marking graph:", bild.getRoleName(), bild.description)
+    if bild.getRole() != pyatspi.ROLE_IMAGE or not bild.getState().contains(pyatspi.STATE_FOCUSABLE):
+        fail("the graph should be a focusable image, is %s" % bild.getRoleName())
     bereich = "Koordinatensystem von x = -5 bis 5 und y = -5 bis 5; "
     if bild.description != bereich + "Cursor bei (0|0); markiert: keine":
         fail("the marking graph reads %r" % bild.description)
