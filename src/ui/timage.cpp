@@ -10,7 +10,9 @@
 #include <QPainterPath>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace kelvora {
 
@@ -30,29 +32,15 @@ std::optional<TTastendruck> alsTaste(const QKeyEvent &e)
         t.buchstabe = static_cast<char>('A' + (k - Qt::Key_A));
         return t;
     }
-    switch (k) {
-    case Qt::Key_Left:
-        t.taste = TTaste::links;
-        break;
-    case Qt::Key_Right:
-        t.taste = TTaste::rechts;
-        break;
-    case Qt::Key_Up:
-        t.taste = TTaste::hoch;
-        break;
-    case Qt::Key_Down:
-        t.taste = TTaste::runter;
-        break;
-    case Qt::Key_Space:
-        t.taste = TTaste::leertaste;
-        break;
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-        t.taste = TTaste::loeschen;
-        break;
-    default:
+    static constexpr std::pair<int, TTaste> tasten[] = {{Qt::Key_Left, TTaste::links},
+        {Qt::Key_Right, TTaste::rechts}, {Qt::Key_Up, TTaste::hoch}, {Qt::Key_Down, TTaste::runter},
+        {Qt::Key_Space, TTaste::leertaste}, {Qt::Key_Backspace, TTaste::loeschen},
+        {Qt::Key_Delete, TTaste::loeschen}};
+    const auto *treffer = std::find_if(
+        std::begin(tasten), std::end(tasten), [k](const auto &paar) { return paar.first == k; });
+    if (treffer == std::end(tasten))
         return std::nullopt;
-    }
+    t.taste = treffer->second;
     return t;
 }
 
