@@ -200,7 +200,9 @@ TForm1::TForm1()
 
     Timer1.setInterval(1000);
     Timer1.onTimer = [this] { Timer1Timer(); };
-    setTabOrder(Edit1.widget(), bt_ok.widget());
+    // The graph follows the answer field; it takes the focus only while an exercise wants keys.
+    setTabOrder(Edit1.widget(), Image1.widget());
+    setTabOrder(Image1.widget(), bt_ok.widget());
     setTabOrder(bt_ok.widget(), bt_weiter.widget());
     setTabOrder(bt_weiter.widget(), bt_ls.widget());
     setTabOrder(bt_ls.widget(), bt_vorrechnen.widget());

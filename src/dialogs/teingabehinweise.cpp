@@ -87,6 +87,13 @@ Teingabehinweise::Teingabehinweise(QWidget *eltern)
         hinweis.setWordWrap(true);
     }
 
+    // Under the panels: the keys for the graph, for those who work without a mouse.
+    TLabel &tasten = label(8, 294, 501, 44,
+        "Ohne Maus: Tab wählt die Grafik. Pfeiltasten bewegen das Kreuz (mit Umschalt um 1), "
+        "die Leertaste markiert; A–D wählt einen Kasten, Rücktaste: Neue Reihenfolge.");
+    tasten.setName("lb_tasten");
+    tasten.setWordWrap(true);
+
     bt_ok.setBounds(344, 232, 145, 57);
     bt_ok.setName("bt_ok");
     bt_ok.setCaption("OK");

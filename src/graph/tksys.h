@@ -1,19 +1,13 @@
 #pragma once
 
+#include "ui/tpixelpunkt.h"
+
 #include <string>
 
 namespace kelvora {
 
 class TImage;
 class TParabel;
-
-// A pixel position on the image: column x, row y (rows grow downwards).
-struct TPixelpunkt
-{
-    int x = 0;
-    int y = 0;
-    friend constexpr bool operator==(TPixelpunkt, TPixelpunkt) = default;
-};
 
 // A school coordinate system on an image: half-tick grid, axes with integer labels,
 // lines and parabolas, and the mapping between units and pixels. A tick is always

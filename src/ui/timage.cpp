@@ -2,17 +2,47 @@
 
 #include "ui/qttext.h"
 
+#include <QAccessibleWidget>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace kelvora {
 
 namespace {
+
+// The key of a press as the exercises see it; none for keys they never use, and for any
+// press with Ctrl, Alt or Meta, which belongs to the menu and the window.
+std::optional<TTastendruck> alsTaste(const QKeyEvent &e)
+{
+    if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return std::nullopt;
+    TTastendruck t;
+    t.umschalt = e.modifiers() & Qt::ShiftModifier;
+    const int k = e.key();
+    if (k >= Qt::Key_A && k <= Qt::Key_Z) {
+        t.taste = TTaste::buchstabe;
+        t.buchstabe = static_cast<char>('A' + (k - Qt::Key_A));
+        return t;
+    }
+    static constexpr std::pair<int, TTaste> tasten[] = {{Qt::Key_Left, TTaste::links},
+        {Qt::Key_Right, TTaste::rechts}, {Qt::Key_Up, TTaste::hoch}, {Qt::Key_Down, TTaste::runter},
+        {Qt::Key_Space, TTaste::leertaste}, {Qt::Key_Backspace, TTaste::loeschen},
+        {Qt::Key_Delete, TTaste::loeschen}};
+    const auto *treffer = std::find_if(
+        std::begin(tasten), std::end(tasten), [k](const auto &paar) { return paar.first == k; });
+    if (treffer == std::end(tasten))
+        return std::nullopt;
+    t.taste = treffer->second;
+    return t;
+}
 
 class Bildflaeche : public QWidget
 {
@@ -30,6 +60,8 @@ protected:
         image.gemalt();
         QPainter p(this);
         p.drawImage(QPoint(0, 0), image.backing());
+        if (image.hatFokus())
+            ueberlagerung(p);
     }
     void resizeEvent(QResizeEvent *) override { image.gemalt(); }
     void mousePressEvent(QMouseEvent *e) override
@@ -40,10 +72,50 @@ protected:
             image.onMouseDown(p.x(), p.y());
         }
     }
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        const auto t = alsTaste(*e);
+        if (t && image.onKeyDown && image.onKeyDown(*t)) {
+            e->accept();
+            return;
+        }
+        // Passed on: Enter still means "ok" or "weiter" to the window.
+        QWidget::keyPressEvent(e);
+    }
+    void focusInEvent(QFocusEvent *) override { update(); }
+    void focusOutEvent(QFocusEvent *) override { update(); }
 
 private:
+    // Focus frame and crosshair, on the screen only: the drawing underneath stays as it is.
+    void ueberlagerung(QPainter &p) const
+    {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        const QColor farbe = qc(TImage::fokusfarbe);
+        const int b = width(), h = height(), r = TImage::rahmenbreite;
+        p.fillRect(0, 0, b, r, farbe);
+        p.fillRect(0, h - r, b, r, farbe);
+        p.fillRect(0, r, r, h - 2 * r, farbe);
+        p.fillRect(b - r, r, r, h - 2 * r, farbe);
+        if (const auto m = image.fadenkreuz()) {
+            // Four arms with a gap around the point, so a mark there stays visible.
+            const int luecke = TImage::kreuzLuecke, arm = TImage::kreuzArm;
+            p.fillRect(m->x - 1, m->y - luecke - arm, 3, arm, farbe);
+            p.fillRect(m->x - 1, m->y + luecke + 1, 3, arm, farbe);
+            p.fillRect(m->x - luecke - arm, m->y - 1, arm, 3, farbe);
+            p.fillRect(m->x + luecke + 1, m->y - 1, arm, 3, farbe);
+        }
+    }
+
     TImage &image;
 };
+
+// Screen readers meet the image as a picture (a plain widget would be an empty filler).
+QAccessibleInterface *alsGrafik(const QString &, QObject *objekt)
+{
+    if (auto *flaeche = dynamic_cast<Bildflaeche *>(objekt))
+        return new QAccessibleWidget(flaeche, QAccessible::Graphic);
+    return nullptr;
+}
 
 } // namespace
 
@@ -52,6 +124,7 @@ struct TImage::Daten
     QImage store;
     qreal dpr = 1; // of the screen the image was last painted on
     bool neuMalenAussteht = false; // an update is queued; one is enough for many strokes
+    std::optional<TPixelpunkt> kreuz;
 };
 
 TImage::TImage(QWidget *parent)
@@ -60,6 +133,8 @@ TImage::TImage(QWidget *parent)
     , leinwand(new TCanvas(*this))
 {
     d->dpr = widget()->devicePixelRatioF();
+    static const bool zugang = (QAccessible::installFactory(alsGrafik), true);
+    (void)zugang;
 }
 
 TImage::~TImage() = default;
@@ -90,6 +165,57 @@ void TImage::aktualisieren()
         d->neuMalenAussteht = true;
         widget()->update();
     }
+}
+
+void TImage::setFokussierbar(bool ja)
+{
+    widget()->setFocusPolicy(ja ? Qt::TabFocus : Qt::NoFocus);
+    widget()->update();
+}
+
+bool TImage::fokussierbar() const
+{
+    return widget() && widget()->focusPolicy() != Qt::NoFocus;
+}
+
+bool TImage::hatFokus() const
+{
+    return fokussierbar() && widget()->hasFocus();
+}
+
+void TImage::setFadenkreuz(TPixelpunkt mitte)
+{
+    d->kreuz = mitte;
+    if (widget())
+        widget()->update();
+}
+
+void TImage::keinFadenkreuz()
+{
+    d->kreuz.reset();
+    if (widget())
+        widget()->update();
+}
+
+std::optional<TPixelpunkt> TImage::fadenkreuz() const
+{
+    return d->kreuz;
+}
+
+void TImage::beschreibe(const std::string &text)
+{
+    // Qt announces every description it is given; an unchanged one would be read out again.
+    if (widget() && accessibleDescription() != text)
+        setAccessibleDescription(text);
+}
+
+void TImage::trenne()
+{
+    onMouseDown = nullptr;
+    onKeyDown = nullptr;
+    keinFadenkreuz();
+    if (widget())
+        setFokussierbar(false);
 }
 
 void TImage::gemalt()

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "ui/tcolor.h"
+#include "ui/tpixelpunkt.h"
 #include "ui/tsteuerelement.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,6 +81,16 @@ private:
     int stiftX = 0, stiftY = 0;
 };
 
+// The keys an image passes to its exercise while it has the keyboard focus.
+enum class TTaste { links, rechts, hoch, runter, leertaste, loeschen, buchstabe };
+
+struct TTastendruck
+{
+    TTaste taste = TTaste::leertaste;
+    bool umschalt = false; // Shift held
+    char buchstabe = 0; // 'A'..'Z' for TTaste::buchstabe, in either case typed
+};
+
 // An image that keeps its drawing in a backing store at the screen's device pixel ratio.
 class TImage : public TSteuerelement
 {
@@ -90,6 +102,34 @@ public:
 
     // Mouse press at a logical pixel of the image (any button).
     std::function<void(int x, int y)> onMouseDown;
+    // A key pressed while the image has the keyboard focus; true when it was used. Unused keys
+    // (Enter among them) go on to the window.
+    std::function<bool(const TTastendruck &)> onKeyDown;
+
+    // Whether Tab brings the keyboard focus to the image. A click never moves it there, so
+    // the answer field keeps the focus of a student who uses the mouse.
+    void setFokussierbar(bool ja);
+    bool fokussierbar() const;
+    bool hatFokus() const;
+
+    // Drawn over the picture while the image has the focus, never into it: a focus frame
+    // and, once set, a crosshair centred on a logical pixel.
+    void setFadenkreuz(TPixelpunkt mitte);
+    void keinFadenkreuz();
+    std::optional<TPixelpunkt> fadenkreuz() const;
+
+    // Sets the accessible description, which a screen reader then speaks; only a change
+    // is announced.
+    void beschreibe(const std::string &text);
+
+    // Ends an exercise's use of the image: no handlers, no keyboard focus, no crosshair.
+    void trenne();
+
+    // The look of the focus frame and the crosshair.
+    static constexpr TColor fokusfarbe = clBlue;
+    static constexpr int rahmenbreite = 2;
+    static constexpr int kreuzLuecke = 4; // free pixels between the centre and each arm
+    static constexpr int kreuzArm = 8; // length of an arm, 3 pixels wide
 
     // The backing store; for the layer and for tests.
     QImage &backing();

@@ -1,11 +1,28 @@
 #!/usr/bin/python3
 # Reads the running program the way a screen reader does, over AT-SPI: the question, the
-# answer field, the message, the result in words, the score and the clock.
+# answer field, the message, the result in words, the score and the clock; then the graph of
+# an ordering and of a marking exercise, chosen in the exercise-type dialog.
+import re
 import subprocess
 import sys
 import time
 
 import pyatspi
+from gi.repository import Atspi, GLib
+
+# Whose description changed, as a screen reader hears of it; listening before the program
+# starts, so that it knows of the listener from the beginning.
+beschreibungen = []
+
+
+def gehoert(ereignis):
+    try:
+        beschreibungen.append(ereignis.source.name)
+    except Exception:
+        pass
+
+
+pyatspi.Registry.registerEventListener(gehoert, "object:property-change:accessible-description")
 
 programm = sys.argv[1]
 proc = subprocess.Popen([programm], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
@@ -20,6 +37,9 @@ def fail(text):
 def warte(bedingung, was, sekunden=15):
     ende = time.time() + sekunden
     while time.time() < ende:
+        # Deliver the events that have arrived meanwhile.
+        while GLib.MainContext.default().iteration(False):
+            pass
         wert = bedingung()
         if wert:
             return wert
@@ -113,5 +133,119 @@ warte(lambda: punkte.name.endswith(gesamt), "the score after one scored exercise
 print("score:", punkte.name)
 warte(lambda: zeit.name not in ("00:00", "0:0") and ":" in zeit.name, "the clock to run", 10)
 print("clock:", zeit.name)
+
+
+def aktion_modal(k):
+    # The entry's handler runs the dialog modally: its reply comes only when the dialog
+    # closes, so do not wait for it.
+    Atspi.set_timeout(300, 300)
+    try:
+        aktion(k)
+    except GLib.Error:
+        pass
+    finally:
+        Atspi.set_timeout(800, 15000)
+
+
+def nur_auswaehlen(box_name):
+    """Ticks only one box in the exercise-type dialog, as a student would, between tests."""
+    abbrechen = finde(fenster, lambda k: k.getRole() == pyatspi.ROLE_PUSH_BUTTON and k.name == "abbrechen")
+    aktion(abbrechen)
+    menue = warte(lambda: finde(a, lambda k: k.name == "Aufgabentypen"
+                                and k.getRole() == pyatspi.ROLE_MENU_ITEM
+                                and k.getState().contains(pyatspi.STATE_ENABLED)),
+                  "the menu entry Aufgabentypen enabled")
+    aktion_modal(menue)
+    dialog = warte(lambda: finde(a, lambda k: k.getRole() == pyatspi.ROLE_DIALOG
+                                 and k.name == "Aufgabentypen" and sichtbar(k)), "the dialog")
+    leeren = finde(dialog, lambda k: k.description == "alle Felder leeren")
+    aktion(leeren)
+    boxen = [k for k in alle(dialog) if k.getRole() == pyatspi.ROLE_CHECK_BOX]
+    warte(lambda: not any(k.getState().contains(pyatspi.STATE_CHECKED) for k in boxen),
+          "every box cleared")
+    box = next(k for k in boxen if k.name == box_name)
+    aktion(box)
+    warte(lambda: box.getState().contains(pyatspi.STATE_CHECKED), box_name + " ticked")
+    aktion(finde(dialog, lambda k: k.getRole() == pyatspi.ROLE_PUSH_BUTTON and k.name == "OK"))
+    warte(lambda: not sichtbar(dialog), "the dialog to close")
+    # Something was scored before, so the new test shows itself by the score set back; the
+    # question alone may read as the last one did.
+    if punkte.name == "0:0":
+        fail("a new test must follow a scored exercise here")
+    aktion(eintrag)
+    warte(lambda: punkte.name == "0:0" and text(memo).strip(), "a new test")
+
+
+def grafik():
+    return warte(lambda: finde(fenster, lambda k: k.name == "Grafik" and sichtbar(k)), "the graph")
+
+
+SPARABEL = re.compile(r"y=(-?\d*)(?:x|\(x([+-]\d+)\))²([+-]\d+)?$")
+
+
+def scheitel(gleichung):
+    m = SPARABEL.match(gleichung)
+    if not m:
+        fail("not a vertex form as posed: %r" % gleichung)
+    return (-int(m.group(2) or 0), int(m.group(3) or 0))
+
+
+def anordnen_lesen():
+    """The four equations, drawn in boxes only, read from the graph's description."""
+    nur_auswaehlen("Parabeln nach ihrem Scheitelpunkt sortieren")
+    frage = text(memo)
+    if not frage.startswith("Ordne die Parabeln"):
+        fail("not an ordering exercise: %r" % frage)
+    beschreibung = grafik().description
+    print("ordering graph:", beschreibung)
+    kaesten = dict(teil.split(": ", 1) for teil in beschreibung.split("; "))
+    if sorted(kaesten) != ["A", "B", "C", "D"]:
+        fail("four boxes A to D expected: %r" % beschreibung)
+    # The order asked for, from the equations as read: solving it proves they are the posed ones.
+    schluessel = {"links nach rechts!": lambda s: s[0], "rechts nach links!": lambda s: -s[0],
+                  "unten nach oben!": lambda s: s[1], "oben nach unten!": lambda s: -s[1]}
+    richtung = next(r for r in schluessel if frage.split("\n")[0].endswith(r))
+    folge = sorted(kaesten, key=lambda b: schluessel[richtung](scheitel(kaesten[b])))
+    edit.queryEditableText().setTextContents(" ".join(folge))
+    aktion(ok)
+    warte(lambda: licht.description, "the verdict")
+    if licht.description != "richtig":
+        fail("ordering by the description was judged %r" % licht.description)
+    print("ordered", richtung, " ".join(folge), "->", licht.description)
+
+
+def markieren_lesen():
+    """The marking cursor moved by keys, as the description reads and announces it."""
+    nur_auswaehlen("Parabelpunkte markieren")
+    if not text(memo).startswith("Markiere"):
+        fail("not a marking exercise: %r" % text(memo))
+    bild = grafik()
+    print("marking graph:", bild.getRoleName(), bild.description)
+    if bild.getRole() != pyatspi.ROLE_IMAGE or not bild.getState().contains(pyatspi.STATE_FOCUSABLE):
+        fail("the graph should be a focusable image, is %s" % bild.getRoleName())
+    bereich = "Koordinatensystem von x = -5 bis 5 und y = -5 bis 5; "
+    if bild.description != bereich + "Cursor bei (0|0); markiert: keine":
+        fail("the marking graph reads %r" % bild.description)
+    # Keys from the X keyboard, into the window that has the input focus.
+    fenster_ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Kelvora$"],
+                                 capture_output=True, text=True).stdout.split()
+    if not fenster_ids:
+        fail("no X window Kelvora")
+    subprocess.run(["xdotool", "windowfocus", "--sync", fenster_ids[0]], check=True)
+    warte(lambda: edit.getState().contains(pyatspi.STATE_FOCUSED), "the answer field focused")
+    subprocess.run(["xdotool", "key", "Tab"], check=True)
+    warte(lambda: bild.getState().contains(pyatspi.STATE_FOCUSED), "the graph focused")
+    vorher = len(beschreibungen)
+    for taste in ["Right", "Up", "space"]:
+        subprocess.run(["xdotool", "key", taste], check=True)
+    erwartet = bereich + "Cursor bei (0,5|0,5); markiert: (0,5|0,5)"
+    warte(lambda: bild.description == erwartet, "the description after Right, Up, Space")
+    print("after Right, Up, Space:", bild.description)
+    warte(lambda: beschreibungen[vorher:].count("Grafik") >= 3, "three changes announced")
+    print("announced changes of the graph:", beschreibungen[vorher:].count("Grafik"))
+
+
+anordnen_lesen()
+markieren_lesen()
 proc.kill()
 print("a11y ok")

@@ -21,18 +21,7 @@ protected:
         TAufgabenmenge nurYwerte;
         nurYwerte.set(23);
         form->folge = std::make_unique<TFolge>(nurYwerte);
-        form->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-
-    // Presses a key wherever the keyboard focus is, as the student's keyboard would.
-    static void taste(int key, Qt::KeyboardModifiers mod = Qt::NoModifier)
-    {
-        QWidget *ziel = QApplication::activePopupWidget();
-        if (!ziel)
-            ziel = QApplication::focusWidget();
-        ASSERT_TRUE(ziel);
-        QTest::keyClick(ziel, Qt::Key(key), mod);
+        tastaturBereit();
     }
 };
 
@@ -74,6 +63,23 @@ TEST_F(Tastatur, TabOrderFollowsTheButtons)
         while (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(form.get()))
             w = w->nextInFocusChain();
         EXPECT_EQ(w, e) << w->objectName().toStdString();
+    }
+}
+
+// The graph comes between the answer field and "ok", but only for exercises that take clicks.
+TEST_F(Tastatur, TabReachesTheGraphOnlyWhereItTakesClicks)
+{
+    for (const auto &[id, mitGrafik] :
+        {std::pair {1, true}, {4, true}, {19, true}, {22, true}, {7, false}, {23, false}}) {
+        stelle(id);
+        ASSERT_EQ(QApplication::focusWidget(), form->Edit1.widget()) << id;
+        taste(Qt::Key_Tab);
+        if (mitGrafik) {
+            EXPECT_EQ(QApplication::focusWidget(), form->Image1.widget()) << id;
+            taste(Qt::Key_Tab);
+        }
+        EXPECT_EQ(QApplication::focusWidget(), form->bt_ok.widget()) << id;
+        form->Edit1.setFocus();
     }
 }
 

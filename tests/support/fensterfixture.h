@@ -3,6 +3,7 @@
 #include "app/tform1.h"
 #include "exercises/base/taufgabe.h"
 
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -61,6 +62,23 @@ protected:
         if (form->aufgabe && form->aufgabe->ungueltig)
             return Urteil::eingabefehler;
         return form->Shape1.brushColor() == clLime ? Urteil::richtig : Urteil::falsch;
+    }
+
+    // Makes the window active, so that the keyboard focus can live in it.
+    void tastaturBereit()
+    {
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    // Presses a key wherever the keyboard focus is, as the student's keyboard would.
+    static void taste(int key, Qt::KeyboardModifiers mod = Qt::NoModifier)
+    {
+        QWidget *ziel = QApplication::activePopupWidget();
+        if (!ziel)
+            ziel = QApplication::focusWidget();
+        ASSERT_TRUE(ziel);
+        QTest::keyClick(ziel, Qt::Key(key), mod);
     }
 
     std::vector<std::string> frage() const { return form->Memo1.lines(); }

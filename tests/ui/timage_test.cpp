@@ -1,9 +1,15 @@
 #include "ui/timage.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
 
 namespace kelvora {
 namespace {
@@ -130,6 +136,195 @@ TEST_F(Leinwand, DrawingSurvivesAResize)
     bild.setWidth(150);
     EXPECT_EQ(c.pixel(5, 5), clBlue);
     EXPECT_EQ(c.pixel(140, 5), clWhite);
+}
+
+// The image between two fields in a shown, active window, as in the main window.
+class Tastenbild : public ::testing::Test
+{
+protected:
+    Tastenbild()
+    {
+        fenster.resize(200, 200);
+        bild.setBounds(20, 40, 100, 80);
+        vorher.setGeometry(0, 0, 50, 20);
+        nachher.setGeometry(0, 150, 50, 20);
+        QWidget::setTabOrder(&vorher, bild.widget());
+        QWidget::setTabOrder(bild.widget(), &nachher);
+        TCanvas &c = bild.canvas();
+        c.pen.color = clRed;
+        c.moveTo(0, 30);
+        c.lineTo(100, 30);
+        fenster.show();
+        fenster.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&fenster));
+        vorher.setFocus();
+    }
+    static QWidget *fokus() { return QApplication::focusWidget(); }
+    // What the screen shows of the image: the backing store with whatever is drawn over it.
+    QImage bildschirm() const
+    {
+        return bild.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    static TColor bei(const QImage &b, int x, int y) { return tc(b.pixelColor(x, y)); }
+    static TColor tc(QColor f)
+    {
+        return {static_cast<std::uint8_t>(f.red()), static_cast<std::uint8_t>(f.green()),
+            static_cast<std::uint8_t>(f.blue())};
+    }
+
+    QWidget fenster;
+    QLineEdit vorher {&fenster};
+    TImage bild {&fenster};
+    QLineEdit nachher {&fenster};
+};
+
+TEST_F(Tastenbild, TabReachesTheImageOnlyWhileItIsFocusable)
+{
+    QTest::keyClick(fokus(), Qt::Key_Tab);
+    EXPECT_EQ(fokus(), &nachher) << "an image without keys is skipped";
+    vorher.setFocus();
+    bild.setFokussierbar(true);
+    QTest::keyClick(fokus(), Qt::Key_Tab);
+    EXPECT_EQ(fokus(), bild.widget());
+    EXPECT_TRUE(bild.hatFokus());
+    QTest::keyClick(fokus(), Qt::Key_Tab);
+    EXPECT_EQ(fokus(), &nachher);
+    EXPECT_FALSE(bild.hatFokus());
+    // A click works but leaves the keyboard focus where it was.
+    int klicks = 0;
+    bild.onMouseDown = [&](int, int) { ++klicks; };
+    QTest::mouseClick(bild.widget(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(klicks, 1);
+    EXPECT_EQ(fokus(), &nachher);
+}
+
+struct Tastenfall
+{
+    Qt::Key key;
+    Qt::KeyboardModifiers mod;
+    std::optional<TTaste> taste; // none: the key is not passed to the exercise
+    bool umschalt = false;
+    char buchstabe = 0;
+};
+
+TEST_F(Tastenbild, KeysReachTheHandlerAsThePlainEnumAndTheRestGoesToTheWindow)
+{
+    bild.setFokussierbar(true);
+    bild.widget()->setFocus();
+    std::vector<TTastendruck> empfangen;
+    bild.onKeyDown = [&](const TTastendruck &t) {
+        empfangen.push_back(t);
+        return t.taste != TTaste::buchstabe || t.buchstabe <= 'D';
+    };
+    int beimFenster = 0;
+    struct Fenster : QObject
+    {
+        int &zaehler;
+        explicit Fenster(int &z)
+            : zaehler(z)
+        { }
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            // The modifier keys themselves are pressed too; they do not count.
+            if (e->type() == QEvent::KeyPress) {
+                const int k = static_cast<QKeyEvent *>(e)->key();
+                zaehler += k != Qt::Key_Shift && k != Qt::Key_Control && k != Qt::Key_Alt;
+            }
+            return false;
+        }
+    } filter(beimFenster);
+    fenster.installEventFilter(&filter);
+
+    const Tastenfall faelle[] = {
+        {Qt::Key_Left, {}, TTaste::links},
+        {Qt::Key_Right, Qt::ShiftModifier, TTaste::rechts, true},
+        {Qt::Key_Up, Qt::KeypadModifier, TTaste::hoch},
+        {Qt::Key_Down, Qt::ShiftModifier, TTaste::runter, true},
+        {Qt::Key_Space, {}, TTaste::leertaste},
+        {Qt::Key_Backspace, {}, TTaste::loeschen},
+        {Qt::Key_Delete, {}, TTaste::loeschen},
+        {Qt::Key_A, {}, TTaste::buchstabe, false, 'A'},
+        {Qt::Key_D, Qt::ShiftModifier, TTaste::buchstabe, true, 'D'},
+        {Qt::Key_Return, {}, std::nullopt},
+        {Qt::Key_Escape, {}, std::nullopt},
+        {Qt::Key_B, Qt::ControlModifier, std::nullopt},
+        {Qt::Key_Left, Qt::AltModifier, std::nullopt},
+    };
+    for (const Tastenfall &f : faelle) {
+        empfangen.clear();
+        beimFenster = 0;
+        QTest::keyClick(bild.widget(), f.key, f.mod);
+        const std::string was = QKeySequence(f.key | f.mod).toString().toStdString();
+        if (!f.taste) {
+            EXPECT_TRUE(empfangen.empty()) << was;
+            EXPECT_EQ(beimFenster, 1) << was << " goes on to the window";
+            continue;
+        }
+        ASSERT_EQ(empfangen.size(), 1u) << was;
+        EXPECT_EQ(empfangen[0].taste, *f.taste) << was;
+        EXPECT_EQ(empfangen[0].umschalt, f.umschalt) << was;
+        EXPECT_EQ(empfangen[0].buchstabe, f.buchstabe) << was;
+        EXPECT_EQ(beimFenster, 0) << was << " is used by the image";
+    }
+    // A letter the handler does not use goes on as well.
+    beimFenster = 0;
+    QTest::keyClick(bild.widget(), Qt::Key_E);
+    EXPECT_EQ(beimFenster, 1);
+}
+
+TEST_F(Tastenbild, FrameAndCrosshairAreDrawnOverThePictureOnlyWhileFocused)
+{
+    bild.setFokussierbar(true);
+    bild.setFadenkreuz({50, 30});
+    const QImage gemalt = bild.backing().copy();
+    const QImage ohne = bildschirm();
+    EXPECT_EQ(bei(ohne, 0, 0), clWhite) << "no frame without the focus";
+    EXPECT_EQ(bei(ohne, 50, 30 - 5), clWhite) << "no crosshair without the focus";
+
+    bild.widget()->setFocus();
+    const QImage mit = bildschirm();
+    const TColor f = TImage::fokusfarbe;
+    for (auto [x, y] : {std::pair {0, 0}, {1, 40}, {99, 79}, {50, 78}, {98, 10}})
+        EXPECT_EQ(bei(mit, x, y), f) << "frame at " << x << "," << y;
+    EXPECT_EQ(bei(mit, 2, 40), clWhite) << "the frame is two pixels wide";
+    // Arms from 5 to 12 pixels off the centre, three pixels wide; the centre stays free.
+    for (int d : {5, 12})
+        for (int q : {-1, 1}) {
+            EXPECT_EQ(bei(mit, 50 + d, 30 + q), f) << d;
+            EXPECT_EQ(bei(mit, 50 - d, 30 + q), f) << d;
+            EXPECT_EQ(bei(mit, 50 + q, 30 + d), f) << d;
+            EXPECT_EQ(bei(mit, 50 + q, 30 - d), f) << d;
+        }
+    // In the gap and beyond the arms the red line of the drawing shows.
+    for (int d : {0, 4, 13}) {
+        EXPECT_EQ(bei(mit, 50 + d, 30), clRed) << d;
+        EXPECT_NE(bei(mit, 50, 30 - d), f) << d;
+        EXPECT_NE(bei(mit, 50, 30 + d), f) << d;
+    }
+    EXPECT_EQ(bild.backing(), gemalt) << "the drawing itself is untouched";
+
+    vorher.setFocus();
+    EXPECT_EQ(bildschirm(), ohne) << "both vanish when the focus leaves";
+    bild.widget()->setFocus();
+    bild.keinFadenkreuz();
+    EXPECT_EQ(bei(bildschirm(), 50, 25), clWhite);
+    EXPECT_EQ(bei(bildschirm(), 0, 0), f);
+}
+
+TEST_F(Tastenbild, TrennenDropsHandlersFocusAndCrosshair)
+{
+    bild.setFokussierbar(true);
+    bild.widget()->setFocus();
+    bild.onMouseDown = [](int, int) {};
+    bild.onKeyDown = [](const TTastendruck &) { return true; };
+    bild.setFadenkreuz({10, 10});
+    bild.trenne();
+    EXPECT_FALSE(bild.onMouseDown);
+    EXPECT_FALSE(bild.onKeyDown);
+    EXPECT_FALSE(bild.fadenkreuz());
+    EXPECT_FALSE(bild.fokussierbar());
+    EXPECT_FALSE(bild.hatFokus());
+    EXPECT_EQ(bei(bildschirm(), 0, 0), clWhite) << "no frame once the exercise has gone";
 }
 
 } // namespace

@@ -44,6 +44,7 @@ Taufgabe::Taufgabe(TAufgabenfenster &f)
     bt_loesung.setEnabled(true);
     cb_ein.hide();
     im_zb.hide();
+    im_zb.beschreibe("");
     // Undo the wider question pane of a word problem.
     mo_frage.setWidth(lb_antw.width());
 }

@@ -62,6 +62,8 @@ Tablesen::Tablesen(TAufgabenfenster &f, int variante)
 
     ks->show();
     ks->parabel(*p);
+    // Anything more would read the answer out.
+    im_zb.beschreibe("Koordinatensystem mit einer Parabel");
     mo_frage.append(frage);
     loesung = "y = " + p->toStr();
 }

@@ -44,6 +44,8 @@ Tanordnen::Tanordnen(TAufgabenfenster &f, int variante)
     cv.brush.color = clWhite;
     im_zb.show();
     im_zb.onMouseDown = [this](int x, int y) { md(x, y); };
+    im_zb.onKeyDown = [this](const TTastendruck &t) { return taste(t); };
+    im_zb.setFokussierbar(true);
 
     // r[j - 1]: the number of the parabola that box j shows.
     std::array<int, 4> r {1, 2, 3, 4};
@@ -86,10 +88,14 @@ Tanordnen::Tanordnen(TAufgabenfenster &f, int variante)
     }
 
     cv.brush.color = clAqua;
+    std::string beschreibung;
     for (int j = 1; j <= 4; ++j) {
         cv.roundRect(30, 40 * j - 5, 230, 40 * j + 30, 15, 15);
         cv.textOut(50, 40 * j, std::string(1, buchstabe(j)) + ":    " + texte[r[j - 1]]);
+        // The boxes read as they stand, for those who cannot see them.
+        beschreibung += std::string(j > 1 ? "; " : "") + buchstabe(j) + ": " + texte[r[j - 1]];
     }
+    im_zb.beschreibe(beschreibung);
     cv.roundRect(30, 235, 230, 270, 15, 15);
     cv.textOut(50, 240, "Neue Reihenfolge");
     cv.brush.color = clWhite;
@@ -102,7 +108,27 @@ Tanordnen::Tanordnen(TAufgabenfenster &f, int variante)
 
 Tanordnen::~Tanordnen()
 {
-    im_zb.onMouseDown = nullptr;
+    im_zb.trenne();
+}
+
+TPixelpunkt Tanordnen::boxPixel(int box)
+{
+    // The boxes span the columns 30..229; "Neue Reihenfolge" counts only from row 240 on.
+    return {130, box <= 4 ? 40 * box + 12 : 255};
+}
+
+bool Tanordnen::taste(const TTastendruck &t)
+{
+    int box = 0;
+    if (t.taste == TTaste::buchstabe && t.buchstabe >= 'A' && t.buchstabe <= 'D')
+        box = t.buchstabe - 'A' + 1;
+    else if (t.taste == TTaste::loeschen)
+        box = 5;
+    else
+        return false;
+    const TPixelpunkt k = boxPixel(box);
+    md(k.x, k.y);
+    return true;
 }
 
 void Tanordnen::md(int, int y)

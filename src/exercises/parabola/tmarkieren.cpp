@@ -1,5 +1,6 @@
 #include "exercises/parabola/tmarkieren.h"
 
+#include "exercises/base/zahltext.h"
 #include "exercises/base/zufall.h"
 #include "graph/tksys.h"
 #include "math/tparabel.h"
@@ -8,6 +9,7 @@
 #include "ui/tlabel.h"
 #include "ui/tmemo.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace kelvora {
@@ -17,9 +19,11 @@ Tmarkieren::Tmarkieren(TAufgabenfenster &f, int variante)
     , form(variante % 3)
 {
     ks = std::make_unique<Tksys>(im_zb);
-    ks->range(-5, 5, -5, 5);
+    ks->range(-grenze, grenze, -grenze, grenze);
     im_zb.show();
     im_zb.onMouseDown = [this](int x, int y) { md(x, y); };
+    im_zb.onKeyDown = [this](const TTastendruck &t) { return taste(t); };
+    im_zb.setFokussierbar(true);
 
     const int faktor = variante / 3 == 0 ? 1 : zufallAus({-2, -1, 2});
     const auto a = ganzzahl(faktor);
@@ -40,13 +44,14 @@ Tmarkieren::Tmarkieren(TAufgabenfenster &f, int variante)
     ks->show();
     mo_frage.append("Markiere drei Punkte der Parabel mit: ");
     mo_frage.append("y = " + p->toStr());
+    zeigeZustand();
 }
 
 Tmarkieren::~Tmarkieren()
 {
     p.reset();
-    // The image outlives the exercise; its clicks must not reach a destroyed one.
-    im_zb.onMouseDown = nullptr;
+    // The image outlives the exercise; its clicks and keys must not reach a destroyed one.
+    im_zb.trenne();
     ks.reset();
 }
 
@@ -78,6 +83,67 @@ void Tmarkieren::md(int x, int y)
         v = ry;
     }
     umschalten(u, v);
+    zeigeZustand();
+}
+
+TPixelpunkt Tmarkieren::cursorPixel() const
+{
+    return {ks->xpi(cursorX / 2.0), ks->ypi(cursorY / 2.0)};
+}
+
+bool Tmarkieren::taste(const TTastendruck &t)
+{
+    const int schritt = t.umschalt ? 2 : 1;
+    switch (t.taste) {
+    case TTaste::links:
+        bewegeCursor(-schritt, 0);
+        return true;
+    case TTaste::rechts:
+        bewegeCursor(schritt, 0);
+        return true;
+    case TTaste::hoch:
+        bewegeCursor(0, schritt);
+        return true;
+    case TTaste::runter:
+        bewegeCursor(0, -schritt);
+        return true;
+    case TTaste::leertaste: {
+        // Exactly a click on the grid point: the same snapping, removal and limit.
+        const TPixelpunkt k = cursorPixel();
+        md(k.x, k.y);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void Tmarkieren::bewegeCursor(int dx, int dy)
+{
+    cursorX = std::clamp(cursorX + dx, -2 * grenze, 2 * grenze);
+    cursorY = std::clamp(cursorY + dy, -2 * grenze, 2 * grenze);
+    zeigeZustand();
+}
+
+std::string Tmarkieren::beschreibung() const
+{
+    const std::string g = std::to_string(grenze), mg = std::to_string(-grenze);
+    std::string s = "Koordinatensystem von x = " + mg + " bis " + g + " und y = " + mg + " bis " + g
+        + "; Cursor bei " + punktText(cursorX / 2.0, cursorY / 2.0) + "; markiert: ";
+    if (anzahl == 0)
+        s += "keine";
+    for (int i = 1; i <= anzahl; ++i) {
+        if (i > 1)
+            s += ", ";
+        s += punktText(ks->xreal(punkte[i].x), ks->yreal(punkte[i].y));
+    }
+    return s;
+}
+
+void Tmarkieren::zeigeZustand()
+{
+    im_zb.setFadenkreuz(cursorPixel());
+    im_zb.beschreibe(beschreibung());
 }
 
 void Tmarkieren::umschalten(int u, int v)

@@ -1,17 +1,21 @@
 #pragma once
 
 #include "exercises/base/taufgabe.h"
+#include "ui/tpixelpunkt.h"
 
 #include <array>
 #include <memory>
+#include <string>
 
 namespace kelvora {
 
 class TParabel;
 class Tksys;
+struct TTastendruck;
 
 // Marking three points of a parabola with the mouse: the equation is given, the coordinate
 // system is empty, clicks snap to the half-unit grid and a click on a mark removes it.
+// Without a mouse a cursor walks the same grid and Space clicks where it stands.
 // Variant mod 3 is the form the equation is shown in; variants 3..5 have a leading factor
 // other than 1.
 class Tmarkieren : public Taufgabe
@@ -30,6 +34,14 @@ public:
     // Vertical distance in pixels between mark i and the parabola.
     int abstand(int i) const;
 
+    // A key on the image: arrows move the cursor by half a unit (with Shift by one),
+    // Space clicks at the cursor's grid point.
+    bool taste(const TTastendruck &t);
+    // The pixel a click on the cursor's grid point hits.
+    TPixelpunkt cursorPixel() const;
+    // What a screen reader reads: the drawn range, the cursor and the marks, in units.
+    std::string beschreibung() const;
+
     struct TMarke
     {
         int x = 0;
@@ -40,9 +52,15 @@ public:
     std::unique_ptr<Tksys> ks;
     std::unique_ptr<TParabel> p;
     int form = 0; // 0 vertex form, 1 normal form, 2 factored form
+    // The cursor in half units, within the drawn range; it starts at the origin.
+    int cursorX = 0;
+    int cursorY = 0;
+    static constexpr int grenze = 5; // the system runs from -5 to 5 on both axes
 
 private:
     void umschalten(int u, int v);
+    void bewegeCursor(int dx, int dy);
+    void zeigeZustand();
 };
 
 } // namespace kelvora

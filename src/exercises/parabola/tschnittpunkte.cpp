@@ -152,6 +152,8 @@ void TSchnittpunkte::loesen()
         ks->gerade(m->wert(), b->wert());
     else
         ks->parabel(*q);
+    im_zb.beschreibe(q ? "Koordinatensystem mit den beiden Parabeln"
+                       : "Koordinatensystem mit der Parabel und der Geraden");
     Taufgabe::loesen();
 }
 

@@ -9,6 +9,7 @@
 #include <cassert>
 #include <cmath>
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -107,12 +108,17 @@ void Ttextaufgabe::illu(int art)
         // Water up to the rim of the lower, valley-side wall.
         fuelle(c, 85, M + 6, 116, M + 21, clBlue);
         strich(c, {{85, M - 4}, {85, M + 21}, {115, M + 21}, {115, M + 6}}, clRed);
+        im_zb.beschreibe("Skizze: Querschnitt einer Wasserrinne an einem Berghang, ein Boden "
+                         "zwischen der höheren bergseitigen und der niedrigeren talseitigen Wand, "
+                         "Wasser bis zum Rand der talseitigen Wand");
         break;
     case bildGehege:
         fuelle(c, -1, -1, H, H, clGreen);
         fuelle(c, 0, M - 75, H, M - 25, clBlue);
         // The fence on three sides, open towards the river.
         strich(c, {{25, M - 25}, {25, M + 50}, {175, M + 50}, {175, M - 25}}, clRed);
+        im_zb.beschreibe("Skizze: ein rechteckiges Gehege an einem Fluss, an drei Seiten "
+                         "eingezäunt, die vierte Seite bildet der Fluss");
         break;
     case bildGitter: {
         fuelle(c, -1, -1, H, H, clWhite);
@@ -129,6 +135,8 @@ void Ttextaufgabe::illu(int art)
             c.moveTo(X0, Y0 + j * h);
             c.lineTo(X0 + s * w, Y0 + j * h);
         }
+        im_zb.beschreibe("Skizze: ein Rechteckgitter aus gleich großen Feldern, "
+            + std::to_string(r) + " Zeilen mit je " + std::to_string(s) + " Rechtecken");
         break;
     }
     case bildKanal:
@@ -136,6 +144,8 @@ void Ttextaufgabe::illu(int art)
         fuelle(c, -1, -1, H, M, clAqua);
         fuelle(c, 50, M, 150, M + 40, clBlue);
         strich(c, {{50, M}, {50, M + 40}, {150, M + 40}, {150, M}}, clRed);
+        im_zb.beschreibe("Skizze: Querschnitt eines offenen Kanals im Erdreich, rechteckig mit "
+                         "zwei Wänden und dem Boden, mit Wasser gefüllt");
         break;
     case bildWasserspeier:
         fuelle(c, -1, -1, H, H, clAqua);
@@ -148,6 +158,8 @@ void Ttextaufgabe::illu(int art)
         c.moveTo(39, 60);
         for (int i = 1; i <= 120; ++i)
             c.lineTo(60 + i, 60 + rundeGerade(i * i / 120.0));
+        im_zb.beschreibe("Skizze: ein Wasserspeier an einer Mauer, der Strahl tritt waagerecht "
+                         "aus und fällt in einem Parabelbogen auf den Boden");
         break;
     case bildFontaene:
         fuelle(c, -1, -1, H, H, clAqua);
@@ -163,6 +175,9 @@ void Ttextaufgabe::illu(int art)
         c.moveTo(19, 180);
         c.lineTo(30, 180);
         c.lineTo(30, 142);
+        im_zb.beschreibe("Skizze: eine Fontäne, der Strahl steigt von der Düse am Boden in einem "
+                         "Parabelbogen auf und fällt in ein Becken; rot markiert sind ein Abstand "
+                         "von der Düse und die Höhe des Strahls dort");
         break;
     case bildAntenne:
         fuelle(c, -1, -1, H, H, clAqua);
@@ -180,6 +195,8 @@ void Ttextaufgabe::illu(int art)
             c.lineTo(X, 180 - rundeGerade((X - 100) * (X - 100) / 160.0));
             c.lineTo(100, 140);
         }
+        im_zb.beschreibe("Skizze: Querschnitt einer Parabolantenne auf einem Mast, senkrecht "
+                         "einfallende Strahlen werden in den Brennpunkt gespiegelt");
         break;
     default:
         break;

@@ -48,6 +48,8 @@ TEST_P(TablesenFall, DrawsTheParabolaAndReadsTheAskedForm)
     EXPECT_TRUE(form->bt_ls.enabled());
     // One unit per 30 pixels, origin at (176, 164).
     EXPECT_EQ(form->Image1.canvas().pixel(176 + 30 * f.x, 164 - 30 * f.y), clBlack);
+    // A screen reader learns what is drawn, not the equation that is asked for.
+    EXPECT_EQ(form->Image1.accessibleDescription(), "Koordinatensystem mit einer Parabel");
     pruefeAntworten(f.antworten);
 }
 

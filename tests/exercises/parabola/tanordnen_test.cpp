@@ -224,5 +224,65 @@ TEST_F(FensterTest, TanordnenOrdersTheVerticesOverManyDraws)
     }
 }
 
+// The same exercise without a mouse: Tab to the boxes, letters, Backspace or Delete, Enter.
+class TanordnenTasten : public TanordnenKlicks
+{
+protected:
+    TanordnenTasten()
+    {
+        tastaturBereit();
+        taste(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), form->Image1.widget());
+    }
+};
+
+TEST_F(TanordnenTasten, TheImageReadsTheBoxesAsDrawn)
+{
+    EXPECT_EQ(form->Image1.accessibleDescription(),
+        "A: y=(x-4)²+2; B: y=2(x+5)²-1; C: y=-2(x-10)²+1; D: y=-(x+3)²");
+}
+
+TEST_F(TanordnenTasten, SolvedByKeysAloneIsRight)
+{
+    taste(Qt::Key_B);
+    taste(Qt::Key_D, Qt::ShiftModifier);
+    taste(Qt::Key_A);
+    taste(Qt::Key_C, Qt::ShiftModifier);
+    EXPECT_EQ(eingabe(), "B D A C ");
+    taste(Qt::Key_Return);
+    EXPECT_EQ(urteil(), Urteil::richtig);
+    EXPECT_EQ(form->lb_punkte.caption(), "1:1");
+}
+
+TEST_F(TanordnenTasten, KeysActAsClicksOnTheirBoxes)
+{
+    taste(Qt::Key_C);
+    taste(Qt::Key_C);
+    taste(Qt::Key_E);
+    EXPECT_EQ(eingabe(), "C ") << "a box counts once; E names no box";
+    klickeBox('A');
+    taste(Qt::Key_A);
+    EXPECT_EQ(eingabe(), "C A ") << "a key after a click on the same box adds nothing";
+    for (Qt::Key neu : {Qt::Key_Backspace, Qt::Key_Delete}) {
+        taste(neu);
+        EXPECT_EQ(eingabe(), "");
+        taste(Qt::Key_D);
+        EXPECT_EQ(eingabe(), "D ");
+    }
+    // Each key clicks inside the box it names, where a student with a mouse would click.
+    const TCanvas &cv = form->Image1.canvas();
+    for (int box = 1; box <= 5; ++box) {
+        const TPixelpunkt p = Tanordnen::boxPixel(box);
+        EXPECT_NE(cv.pixel(p.x, p.y), clWhite) << "box " << box;
+    }
+}
+
+TEST_F(TanordnenTasten, DestroyingDetachesTheKeys)
+{
+    form->aufgabe.reset();
+    EXPECT_FALSE(form->Image1.onKeyDown);
+    EXPECT_FALSE(form->Image1.fokussierbar());
+}
+
 } // namespace
 } // namespace kelvora::test

@@ -5,6 +5,7 @@
 #include "math/tparabel.h"
 #include "ui/timage.h"
 
+#include <QImage>
 #include <QPoint>
 
 #include <cmath>
@@ -262,6 +263,204 @@ TEST_F(TmarkierenTest, ThreeGridPointsOfTheCurveAreRightOverManyDraws)
             ASSERT_EQ(urteil(), Urteil::richtig) << frage().back();
         }
     }
+}
+
+// The same exercise without a mouse: Tab to the graph, arrows, Space, Enter.
+class TmarkierenTasten : public TmarkierenTest
+{
+protected:
+    TmarkierenTasten()
+    {
+        tastaturBereit();
+        stelleBeispiel();
+        taste(Qt::Key_Tab);
+    }
+    // Arrow presses: right and up positive, in half units, or whole units with Shift.
+    void gehe(int rechts, int hoch, Qt::KeyboardModifiers mod = Qt::NoModifier)
+    {
+        for (int i = 0; i < std::abs(rechts); ++i)
+            taste(rechts > 0 ? Qt::Key_Right : Qt::Key_Left, mod);
+        for (int i = 0; i < std::abs(hoch); ++i)
+            taste(hoch > 0 ? Qt::Key_Up : Qt::Key_Down, mod);
+    }
+    void markiere() { taste(Qt::Key_Space); }
+    std::string beschreibung() const { return form->Image1.accessibleDescription(); }
+    TPixelpunkt cursor() const { return aufgabe().cursorPixel(); }
+    QImage bildschirm() const
+    {
+        return form->Image1.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    static std::string beschreibungMit(const std::string &rest)
+    {
+        return "Koordinatensystem von x = -5 bis 5 und y = -5 bis 5; " + rest;
+    }
+};
+
+TEST_F(TmarkierenTasten, TabBringsTheFocusFromTheAnswerFieldToTheGraph)
+{
+    EXPECT_EQ(QApplication::focusWidget(), form->Image1.widget());
+    EXPECT_EQ(beschreibung(), beschreibungMit("Cursor bei (0|0); markiert: keine"));
+    EXPECT_EQ(form->Image1.fadenkreuz(), (TPixelpunkt {176, 164})) << "at the origin";
+    taste(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->bt_ok.widget());
+}
+
+TEST_F(TmarkierenTasten, SolvedByKeysAloneIsRight)
+{
+    gehe(2, 0);
+    markiere();
+    EXPECT_EQ(beschreibung(), beschreibungMit("Cursor bei (1|0); markiert: (1|0)"));
+    gehe(-2, 2);
+    markiere();
+    gehe(2, 0, Qt::ShiftModifier);
+    markiere();
+    EXPECT_EQ(beschreibung(), beschreibungMit("Cursor bei (2|1); markiert: (1|0), (0|1), (2|1)"));
+    taste(Qt::Key_Return);
+    EXPECT_EQ(urteil(), Urteil::richtig);
+    EXPECT_EQ(form->lb_punkte.caption(), "1:1");
+    taste(Qt::Key_Return);
+    EXPECT_TRUE(form->bt_ok.enabled()) << "the second Enter means weiter";
+    EXPECT_EQ(QApplication::focusWidget(), form->Edit1.widget());
+}
+
+TEST_F(TmarkierenTasten, TheDescriptionReadsCursorAndMarksInSchoolNotation)
+{
+    gehe(0, 2);
+    markiere();
+    gehe(2, 2);
+    markiere();
+    EXPECT_EQ(beschreibung(), beschreibungMit("Cursor bei (1|2); markiert: (0|1), (1|2)"));
+    gehe(-3, -5);
+    EXPECT_EQ(beschreibung(), beschreibungMit("Cursor bei (-0,5|-0,5); markiert: (0|1), (1|2)"));
+    // A mark made with the mouse is read the same way.
+    klicke(pixelVon(-4, 3.5) + QPoint(2, -3));
+    EXPECT_EQ(beschreibung(),
+        beschreibungMit("Cursor bei (-0,5|-0,5); markiert: (0|1), (1|2), (-4|3,5)"));
+}
+
+struct Rand
+{
+    int rechts, hoch; // arrow presses from the origin, half units
+    Qt::KeyboardModifiers mod;
+    const char *cursor;
+    TPixelpunkt pixel;
+};
+
+TEST_F(TmarkierenTasten, TheCursorStopsAtTheEdgesOfTheDrawnSystem)
+{
+    const Rand raender[] = {
+        {-7, 0, Qt::ShiftModifier, "(-5|0)", {26, 164}},
+        {-1, 0, Qt::NoModifier, "(-5|0)", {26, 164}},
+        {0, 12, Qt::ShiftModifier, "(-5|5)", {26, 14}},
+        {21, 1, Qt::NoModifier, "(5|5)", {326, 14}},
+        {0, -21, Qt::NoModifier, "(5|-5)", {326, 314}},
+        {-1, 1, Qt::NoModifier, "(4,5|-4,5)", {311, 299}},
+        // One unit from half a unit before the edge stops at the edge.
+        {1, -1, Qt::ShiftModifier, "(5|-5)", {326, 314}},
+    };
+    for (const Rand &r : raender) {
+        gehe(r.rechts, r.hoch, r.mod);
+        EXPECT_EQ(beschreibung(),
+            beschreibungMit(std::string("Cursor bei ") + r.cursor + "; markiert: keine"));
+        EXPECT_EQ(cursor(), r.pixel) << r.cursor;
+        EXPECT_EQ(form->Image1.fadenkreuz(), r.pixel) << r.cursor;
+    }
+}
+
+TEST_F(TmarkierenTasten, SpaceTwiceRemovesTheMark)
+{
+    gehe(1, 1);
+    const QImage vorher = form->Image1.backing().copy();
+    markiere();
+    ASSERT_EQ(aufgabe().anzahl, 1);
+    EXPECT_EQ(ecke(pixelVon(0.5, 0.5)), clRed);
+    markiere();
+    EXPECT_EQ(aufgabe().anzahl, 0);
+    EXPECT_EQ(form->Image1.backing(), vorher);
+    EXPECT_EQ(beschreibung(), beschreibungMit("Cursor bei (0,5|0,5); markiert: keine"));
+}
+
+TEST_F(TmarkierenTasten, AFourthMarkIsRefusedAsAFourthClickIs)
+{
+    for (QPoint p : {pixelVon(1, 0), pixelVon(0, 1)})
+        klicke(p);
+    gehe(4, 2);
+    markiere();
+    ASSERT_EQ(aufgabe().anzahl, 3);
+    const QImage drei = form->Image1.backing().copy();
+    const std::string liste = "markiert: (1|0), (0|1), (2|1)";
+    gehe(-6, 6);
+    markiere();
+    EXPECT_EQ(aufgabe().anzahl, 3);
+    EXPECT_EQ(form->Image1.backing(), drei) << "nothing drawn";
+    EXPECT_EQ(beschreibung(), beschreibungMit("Cursor bei (-1|4); " + liste));
+    klicke(pixelVon(-1, 4));
+    EXPECT_EQ(aufgabe().anzahl, 3);
+    EXPECT_EQ(form->Image1.backing(), drei);
+    taste(Qt::Key_Return);
+    EXPECT_EQ(urteil(), Urteil::richtig);
+}
+
+struct Gitterpunkt
+{
+    int cursorX, cursorY; // half units
+    TPixelpunkt pixel; // where a click on that grid point lands: 30 pixels per unit
+};
+
+// Space at a cursor position is the click at the pixel of its grid point: the same mark.
+TEST_F(TmarkierenTasten, KeysAndClicksMakeTheSameMark)
+{
+    const Gitterpunkt tabelle[] = {
+        {0, 0, {176, 164}},
+        {2, 4, {206, 104}},
+        {-1, 1, {161, 149}},
+        {5, -3, {251, 209}},
+        {10, -10, {326, 314}},
+        {-10, 10, {26, 14}},
+    };
+    for (const Gitterpunkt &g : tabelle) {
+        gehe(g.cursorX - aufgabe().cursorX, g.cursorY - aufgabe().cursorY);
+        ASSERT_EQ(cursor(), g.pixel) << g.cursorX << "," << g.cursorY;
+        markiere();
+        ASSERT_EQ(aufgabe().anzahl, 1);
+        const auto perTaste = aufgabe().punkte[1];
+        markiere();
+        ASSERT_EQ(aufgabe().anzahl, 0);
+        klicke(QPoint(g.pixel.x, g.pixel.y));
+        ASSERT_EQ(aufgabe().anzahl, 1);
+        EXPECT_EQ(aufgabe().punkte[1].x, perTaste.x);
+        EXPECT_EQ(aufgabe().punkte[1].y, perTaste.y);
+        EXPECT_EQ(TPixelpunkt(perTaste.x, perTaste.y), g.pixel);
+        // And a click removes what a key made, and the other way round.
+        markiere();
+        EXPECT_EQ(aufgabe().anzahl, 0) << g.cursorX << "," << g.cursorY;
+    }
+}
+
+TEST_F(TmarkierenTasten, CursorAndFrameShowOverThePictureAndVanishWithTheFocus)
+{
+    const QImage bild = form->Image1.backing().copy();
+    gehe(2, -3);
+    const TPixelpunkt k = cursor();
+    const QImage mit = bildschirm();
+    const QColor fokus(0, 0, 255);
+    EXPECT_EQ(mit.pixelColor(k.x + 6, k.y), fokus);
+    EXPECT_EQ(mit.pixelColor(k.x, k.y - 6), fokus);
+    EXPECT_EQ(mit.pixelColor(0, 100), fokus);
+    EXPECT_EQ(form->Image1.backing(), bild) << "moving the cursor draws nothing into the picture";
+    taste(Qt::Key_Tab);
+    EXPECT_EQ(bildschirm(), bild.convertToFormat(QImage::Format_RGB32));
+    // Clicks work in every state.
+    klicke(pixelVon(1, 0));
+    EXPECT_EQ(aufgabe().anzahl, 1);
+}
+
+TEST_F(TmarkierenTasten, DestroyingDetachesTheKeys)
+{
+    form->aufgabe.reset();
+    EXPECT_FALSE(form->Image1.onKeyDown);
+    EXPECT_FALSE(form->Image1.fokussierbar());
+    EXPECT_FALSE(form->Image1.fadenkreuz());
 }
 
 } // namespace

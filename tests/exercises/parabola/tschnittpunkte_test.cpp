@@ -256,9 +256,12 @@ TEST_F(Zeichnung, LoesenDrawsParabolaAndLine)
     const Kurve gerade = [](double x) { return x; };
     loesche();
     EXPECT_FALSE(form->Image1.visible());
+    EXPECT_EQ(form->Image1.accessibleDescription(), "");
     form->bt_ls.click();
     EXPECT_TRUE(form->Image1.visible());
     EXPECT_EQ(meldung(), "(-1|-1);   (2|2)");
+    EXPECT_EQ(
+        form->Image1.accessibleDescription(), "Koordinatensystem mit der Parabel und der Geraden");
     EXPECT_EQ(form->Image1.width(), 353);
     EXPECT_EQ(form->Image1.height(), 329);
     pruefeKurven({parabel, gerade}, true);
@@ -280,6 +283,7 @@ TEST_F(Zeichnung, LoesenDrawsBothParabolas)
     form->bt_ls.click();
     EXPECT_TRUE(form->Image1.visible());
     EXPECT_EQ(meldung(), "(-1,41|0);   (1,41|0)");
+    EXPECT_EQ(form->Image1.accessibleDescription(), "Koordinatensystem mit den beiden Parabeln");
     pruefeKurven({p, q}, true);
     // No straight line is drawn in the parabola variant: y = x stays off.
     EXPECT_NE(form->Image1.canvas().pixel(230, 110), clBlack);

@@ -340,10 +340,12 @@ TEST_F(Textaufgaben, PaneWidenedImageMovedAndNextExerciseNarrowsAndHides)
     EXPECT_EQ(form->Image1.width(), 200);
     EXPECT_EQ(form->Image1.height(), 241);
     EXPECT_TRUE(form->Image1.visible());
+    EXPECT_NE(form->Image1.accessibleDescription(), "");
     // Any next exercise runs the base part first.
     leereAufgabe();
     EXPECT_EQ(form->Memo1.width(), 169);
     EXPECT_FALSE(form->Image1.visible());
+    EXPECT_EQ(form->Image1.accessibleDescription(), "") << "no stale picture for a screen reader";
 }
 
 // A later exercise that draws puts the image back to the graph area.
@@ -452,6 +454,34 @@ TEST_F(Textaufgaben, EveryDrawFillsAllPlaceholders)
             }
         }
     }
+}
+
+// Every picture is described in words for a screen reader, without a number: the numbers
+// given stand in the question, and those asked for must not be read out. Only the grid
+// names its rows and columns, which it draws.
+TEST_F(Textaufgaben, EveryPictureIsDescribedWithoutTheAnswer)
+{
+    zufallsquelleSaeen(16);
+    for (int id = 82; id <= 103; ++id) {
+        for (int n = 0; n < 5; ++n) {
+            stelle(id);
+            const Ttextaufgabe &a = textaufgabe();
+            const std::string d = form->Image1.accessibleDescription();
+            ASSERT_EQ(d.rfind("Skizze: ", 0), 0u) << id << ": " << d;
+            std::string ziffern;
+            for (char c : d)
+                if (c >= '0' && c <= '9')
+                    ziffern += c;
+            if (id >= 95 && id <= 97)
+                EXPECT_EQ(ziffern, std::to_string(int(a.y1)) + std::to_string(int(a.x1))) << d;
+            else
+                EXPECT_EQ(ziffern, "") << id << ": " << d;
+            EXPECT_EQ(d.find("y ="), std::string::npos) << "no equation: " << d;
+        }
+    }
+    stelleSzenario(Szenario::gitter, 95);
+    EXPECT_EQ(form->Image1.accessibleDescription(),
+        "Skizze: ein Rechteckgitter aus gleich großen Feldern, 3 Zeilen mit je 4 Rechtecken");
 }
 
 // Pictures: pixel probes at the points the drawing fixes.
