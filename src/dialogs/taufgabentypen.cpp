@@ -1,5 +1,7 @@
 #include "dialogs/taufgabentypen.h"
 
+#include "ui/schrift.h"
+
 namespace kelvora {
 
 TAufgabentypen::TAufgabentypen(QWidget *eltern)
@@ -48,9 +50,7 @@ TAufgabentypen::TAufgabentypen(QWidget *eltern)
     setObjectName(QStringLiteral("Aufgabentypen"));
     setWindowTitle(QStringLiteral("Aufgabentypen"));
     setFixedSize(644, 449);
-    QFont schrift(QStringLiteral("MS Sans Serif"));
-    schrift.setPixelSize(11);
-    setFont(schrift);
+    setFont(schrift("MS Sans Serif", 11));
 
     struct Gruppe
     {

@@ -1,6 +1,7 @@
 #include "dialogs/teingabehinweise.h"
 
-#include <QFont>
+#include "ui/schrift.h"
+
 #include <QWidget>
 
 #include <utility>
@@ -32,9 +33,7 @@ Teingabehinweise::Teingabehinweise(QWidget *eltern)
     setObjectName(QStringLiteral("Eingabehinweise"));
     setWindowTitle(QStringLiteral("Eingabehinweise"));
     setFixedSize(517, 344);
-    QFont schrift(QStringLiteral("MS Sans Serif"));
-    schrift.setPixelSize(11);
-    setFont(schrift);
+    setFont(schrift("MS Sans Serif", 11));
 
     const Tafel tafeln[] = {
         {8, 8, 153, 281, "Beispiele für Parabelgleichungen",

@@ -1,6 +1,7 @@
 #include "ui/timage.h"
 
 #include "ui/qttext.h"
+#include "ui/schrift.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -295,11 +296,10 @@ struct TCanvas::Schrift
         , font(mitGroesse(punkte))
         , metrik(font)
     { }
+    // The window's face: the surface's default font.
     static QFont mitGroesse(int punkte)
     {
-        QFont f;
-        f.setPointSize(std::max(1, punkte));
-        return f;
+        return kelvora::schrift("MS Sans Serif", pixelFuerPunkte(punkte));
     }
     int groesse;
     QFont font;
