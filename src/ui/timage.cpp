@@ -306,6 +306,19 @@ struct TCanvas::Schrift
     QFontMetrics metrik;
 };
 
+namespace {
+TTextbeobachter &textbeobachter()
+{
+    static TTextbeobachter b;
+    return b;
+}
+} // namespace
+
+void setzeTextbeobachter(TTextbeobachter beobachter)
+{
+    textbeobachter() = std::move(beobachter);
+}
+
 TCanvas::TCanvas(TImage &bild)
     : image(bild)
 { }
@@ -333,6 +346,8 @@ void TCanvas::textOut(int x, int y, const std::string &text)
     m.p.drawText(kasten, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, t);
     stiftX = x + kasten.width();
     stiftY = y;
+    if (textbeobachter())
+        textbeobachter()(image, {x, y, kasten.width(), kasten.height(), text});
 }
 
 int TCanvas::textWidth(const std::string &text) const
