@@ -13,6 +13,7 @@
 #include "dialogs/teingabehinweise.h"
 #include "dialogs/tloesungsblatt.h"
 #include "exercises/base/zufall.h"
+#include "support/koordinaten.h"
 #include "ui/schrift.h"
 #include "ui/timage.h"
 #include "ui/tmeldung.h"
@@ -61,8 +62,7 @@ constexpr unsigned keimeProId = 20;
 
 unsigned keime(int id)
 {
-    const bool koordinaten = id <= 12 || (id >= 57 && id <= 62);
-    return koordinaten ? keimeProId / 2 : keimeProId;
+    return test::zeichnetKoordinaten(id) ? keimeProId / 2 : keimeProId;
 }
 
 std::string text(const QString &s)
