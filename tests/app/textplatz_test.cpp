@@ -5,8 +5,10 @@
 // 1920 x 1080 one (two CTest entries).
 //
 // Windows are found, not listed: each entry of the main window's menu is chosen on a fresh
-// program, and every modal window that shows itself, then or during the exercises, is checked
-// and closed. Texts on images come from the canvas's observer, whatever image they are on.
+// program; every modal window that shows itself, then or during the exercises, is checked and
+// closed, and every other window on screen is checked at each step. Texts on images come from
+// the canvas's observer, whatever image they are on. A window made at start and handed to the
+// main window is wired in Programm below, as the start-up wires it.
 #include "app/katalog.h"
 #include "app/tform1.h"
 #include "dialogs/taufgabentypen.h"
@@ -40,6 +42,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -70,6 +73,11 @@ std::string text(const QString &s)
     return s.toStdString();
 }
 
+QString ohneKuerzel(QString s)
+{
+    return s.remove(QLatin1Char('&'));
+}
+
 // Where a widget is: its window's title and the names up to it.
 std::string ort(const QWidget *w)
 {
@@ -82,9 +90,11 @@ std::string ort(const QWidget *w)
         pfad = pfad.empty() ? name : name + "/" + pfad;
     }
     const QWidget *fenster = w->window();
-    const std::string titel = fenster->windowTitle().isEmpty()
+    std::string titel = fenster->windowTitle().isEmpty()
         ? std::string(fenster->metaObject()->className())
         : text(fenster->windowTitle());
+    if (auto *m = qobject_cast<const QMenu *>(fenster))
+        titel = "menu " + text(ohneKuerzel(m->title()));
     return pfad.empty() ? titel : titel + ": " + pfad;
 }
 
@@ -174,11 +184,6 @@ private:
     };
     std::map<std::string, Knapp> knappste;
 };
-
-QString ohneKuerzel(QString s)
-{
-    return s.remove(QLatin1Char('&'));
-}
 
 void pruefeLabel(Pruefung &p, const QLabel *l)
 {
@@ -414,11 +419,16 @@ struct Programm
         form->setzeLoesungsblatt(nullptr);
     }
 
+    // Every window on screen: the main window and any other that stays open.
     void pruefe(const std::string &schritt)
     {
         p.schritt = schritt;
         QCoreApplication::sendPostedEvents();
-        pruefeFenster(p, form.get());
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            const Qt::WindowType art = w->windowType();
+            if (w->isVisible() && art != Qt::Popup && art != Qt::ToolTip)
+                pruefeFenster(p, w);
+        }
     }
 
     Pruefung p;
