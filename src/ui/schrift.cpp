@@ -44,7 +44,7 @@ QFont schrift(const std::string &familie, int pixel)
 
 int pixelFuerPunkte(int punkte)
 {
-    // Rounded to nearest, as the layout's system did.
+    // To the nearest pixel, halves up: 8 points are 10.67 pixels, so 11.
     return std::max(1, (punkte * 96 + 36) / 72);
 }
 
