@@ -4,6 +4,7 @@
 #include "dialogs/taufgabentypen.h"
 #include "dialogs/teingabehinweise.h"
 #include "dialogs/tloesungsblatt.h"
+#include "ui/schrift.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -75,6 +76,7 @@ int starteProgramm(int argc, char **argv)
     }
     QApplication::setApplicationName(QStringLiteral("Kelvora"));
     QApplication::setDesktopFileName(QStringLiteral("de.kelvora.Kelvora"));
+    setzeProgrammschrift();
 
     // Qt's own buttons and boxes speak German like the rest of the program.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

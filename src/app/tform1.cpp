@@ -5,6 +5,7 @@
 #include "dialogs/teingabehinweise.h"
 #include "dialogs/tloesungsblatt.h"
 #include "exercises/base/zufall.h"
+#include "ui/schrift.h"
 #include "ui/tmeldung.h"
 
 #include <QAction>
@@ -22,13 +23,6 @@ namespace {
 QAction *eintrag(QObject *eltern, const char *text)
 {
     return new QAction(QString::fromUtf8(text), eltern);
-}
-
-void setzeSchrift(QWidget *w, const char *familie, int pixel)
-{
-    QFont f(QString::fromUtf8(familie));
-    f.setPixelSize(pixel);
-    w->setFont(f);
 }
 
 } // namespace
@@ -63,7 +57,7 @@ TForm1::TForm1()
 {
     setWindowTitle(QStringLiteral("Kelvora"));
     setObjectName(QStringLiteral("Form1"));
-    setzeSchrift(this, "MS Sans Serif", 11);
+    setFont(schrift("MS Sans Serif", 11));
 
     // The controls keep their fixed pixel places; on a larger window the whole layout
     // stays centred.

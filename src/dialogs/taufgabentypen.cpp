@@ -1,5 +1,7 @@
 #include "dialogs/taufgabentypen.h"
 
+#include "ui/schrift.h"
+
 namespace kelvora {
 
 TAufgabentypen::TAufgabentypen(QWidget *eltern)
@@ -18,6 +20,7 @@ TAufgabentypen::TAufgabentypen(QWidget *eltern)
     , cb_maxmin(this)
     , cb_sortieren(this)
     , lb_sortieren2(this)
+    , lb_maxmin2(this)
     , cb_ywerte(this)
     , cb_yschnitt(this)
     , cb_xwerte(this)
@@ -48,9 +51,7 @@ TAufgabentypen::TAufgabentypen(QWidget *eltern)
     setObjectName(QStringLiteral("Aufgabentypen"));
     setWindowTitle(QStringLiteral("Aufgabentypen"));
     setFixedSize(644, 449);
-    QFont schrift(QStringLiteral("MS Sans Serif"));
-    schrift.setPixelSize(11);
-    setFont(schrift);
+    setFont(schrift("MS Sans Serif", 11));
 
     struct Gruppe
     {
@@ -60,8 +61,8 @@ TAufgabentypen::TAufgabentypen(QWidget *eltern)
     // Left column 1-3, middle 4-6, group 7 at the top of the right column.
     const Gruppe gruppenplatz[7] = {
         {"1. Parabeln und ihre Gleichungen", 8, 8, 150, 20},
-        {"2. Scheitelpunktuntersuchungen", 8, 166, 108, 20},
-        {"3. Bestimmung besonderer x und y Werte", 8, 282, 110, 20},
+        {"2. Scheitelpunktuntersuchungen", 8, 166, 124, 20},
+        {"3. Bestimmung besonderer x und y Werte", 8, 298, 124, 34},
         {"4. Quadratische Gleichungen lösen", 220, 8, 110, 20},
         {"5. Bestimmung von Parabeln nach ihren Eigenschaften", 220, 126, 104, 34},
         {"6. Bestimmung von Schnittpunkten", 220, 238, 70, 20},
@@ -77,6 +78,7 @@ TAufgabentypen::TAufgabentypen(QWidget *eltern)
         ueberschriften[g].setWordWrap(true);
     }
 
+    // A caption too long for one row runs on in a label below the box.
     struct Box
     {
         TCheckBox &box;
@@ -85,6 +87,9 @@ TAufgabentypen::TAufgabentypen(QWidget *eltern)
         int gruppe;
         bool an;
         int einzug;
+        TLabel *weiter = nullptr;
+        const char *weiterName = nullptr;
+        const char *weiterText = nullptr;
     };
     const Box boxen[] = {
         {cb_GleichungAblesen, "cb_GleichungAblesen", "Gleichung ablesen", 1, true, 0},
@@ -95,8 +100,10 @@ TAufgabentypen::TAufgabentypen(QWidget *eltern)
         {cb_faktorisierteForm, "cb_faktorisierteForm", "faktorisierte Form", 1, false, 16},
         {cb_auchGestreckteForm, "cb_auchGestreckteForm", "gestreckte Parabeln", 1, true, 16},
         {cb_scheitel, "cb_scheitel", "Scheitelpunkt bestimmen", 2, true, 0},
-        {cb_maxmin, "cb_maxmin", "Maximum und Minimum von Parabeln", 2, true, 0},
-        {cb_sortieren, "cb_sortieren", "Parabeln nach ihrem Scheitel-", 2, true, 0},
+        {cb_maxmin, "cb_maxmin", "Maximum und Minimum", 2, true, 0, &lb_maxmin2, "lb_maxmin2",
+            "von Parabeln"},
+        {cb_sortieren, "cb_sortieren", "Parabeln nach ihrem Scheitel-", 2, true, 0, &lb_sortieren2,
+            "lb_sortieren2", "punkt sortieren"},
         {cb_ywerte, "cb_ywerte", "y-Werte", 3, false, 0},
         {cb_yschnitt, "cb_yschnitt", "Schnitt mit y-Achse", 3, false, 0},
         {cb_xwerte, "cb_xwerte", "x-Werte", 3, false, 0},
@@ -115,19 +122,25 @@ TAufgabentypen::TAufgabentypen(QWidget *eltern)
         {cb_parabelformen, "cb_parabelformen", "Parabelformen", 7, false, 0},
         {cb_optimierung, "cb_optimierung", "Optimierung", 7, false, 0},
     };
+    std::array<int, 8> unten {}; // per group: where the next box goes below the heading
     for (const Box &b : boxen) {
         const Gruppe &p = gruppenplatz[b.gruppe - 1];
-        const int zeile = static_cast<int>(gruppen[b.gruppe].size());
-        b.box.setBounds(p.x + 8 + b.einzug, p.y + p.kopf + 6 + 20 * zeile, 190 - b.einzug, 18);
+        const int y = p.y + p.kopf + 6 + unten[b.gruppe];
+        b.box.setBounds(p.x + 8 + b.einzug, y, 190 - b.einzug, 18);
         b.box.setName(b.name);
         b.box.setCaption(b.text);
         b.box.setChecked(b.an);
         gruppen[b.gruppe].push_back(&b.box);
+        unten[b.gruppe] += 20;
+        if (b.weiter) {
+            b.weiter->setBounds(b.box.left() + 20, y + 18, 160, 16);
+            b.weiter->setName(b.weiterName);
+            b.weiter->setCaption(b.weiterText);
+            unten[b.gruppe] += 16;
+        }
     }
-    // The caption of cb_sortieren runs on in a label below it.
-    lb_sortieren2.setBounds(cb_sortieren.left() + 20, cb_sortieren.top() + 18, 160, 16);
-    lb_sortieren2.setName("lb_sortieren2");
-    lb_sortieren2.setCaption("punkt sortieren");
+    // Screen readers read the whole caption.
+    cb_maxmin.setAccessibleName("Maximum und Minimum von Parabeln");
     cb_sortieren.setAccessibleName("Parabeln nach ihrem Scheitelpunkt sortieren");
 
     struct Knopf

@@ -35,6 +35,7 @@ public:
         cb_faktorisierteForm, cb_auchGestreckteForm;
     TCheckBox cb_scheitel, cb_maxmin, cb_sortieren;
     TLabel lb_sortieren2; // "punkt sortieren", the second line of cb_sortieren
+    TLabel lb_maxmin2; // "von Parabeln", the second line of cb_maxmin
     TCheckBox cb_ywerte, cb_yschnitt, cb_xwerte, cb_Nullstellen;
     TCheckBox cb_Vieta, cb_normal, cb_allgemein, cb_brueche;
     TCheckBox cb_1parameter, cb_normalsteckbrief, cb_allgemeinSteckbrief;

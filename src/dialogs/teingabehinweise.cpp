@@ -1,8 +1,11 @@
 #include "dialogs/teingabehinweise.h"
 
-#include <QFont>
+#include "ui/schrift.h"
+
 #include <QWidget>
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 namespace kelvora {
@@ -23,6 +26,25 @@ struct Tafel
     const char *hinweis;
 };
 
+// The runs of blanks in the notes stand for line breaks; as blanks they would break
+// wherever the face's widths put them, and "|" would part from what it explains.
+std::string zeilen(const char *hinweis)
+{
+    std::string text;
+    for (const char *c = hinweis; *c; ++c) {
+        if (*c == ' ' && c[1] == ' ') {
+            while (c[1] == ' ')
+                ++c;
+            text += '\n';
+        } else {
+            text += *c;
+        }
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\n'))
+        text.pop_back();
+    return text;
+}
+
 } // namespace
 
 Teingabehinweise::Teingabehinweise(QWidget *eltern)
@@ -32,9 +54,7 @@ Teingabehinweise::Teingabehinweise(QWidget *eltern)
     setObjectName(QStringLiteral("Eingabehinweise"));
     setWindowTitle(QStringLiteral("Eingabehinweise"));
     setFixedSize(517, 344);
-    QFont schrift(QStringLiteral("MS Sans Serif"));
-    schrift.setPixelSize(11);
-    setFont(schrift);
+    setFont(schrift("MS Sans Serif", 11));
 
     const Tafel tafeln[] = {
         {8, 8, 153, 281, "Beispiele für Parabelgleichungen",
@@ -79,9 +99,14 @@ Teingabehinweise::Teingabehinweise(QWidget *eltern)
             TLabel &beispiel = label(t.x + 16, y + 16, t.breite - 20, 22, e.beispiel);
             beispiel.setFontPixelSize(16);
             beispiel.setWordWrap(true);
-            y += 44;
+            // An example too long for one line gets a second; the entries below move down.
+            const int hoehe
+                = std::max(beispiel.height(), beispiel.widget()->heightForWidth(beispiel.width()));
+            beispiel.setHeight(hoehe);
+            y += 22 + hoehe;
         }
-        TLabel &hinweis = label(t.x + (t.breite - 130) / 2, t.y + t.hoehe - 60, 130, 52, t.hinweis);
+        TLabel &hinweis
+            = label(t.x + (t.breite - 130) / 2, t.y + t.hoehe - 60, 130, 52, zeilen(t.hinweis));
         hinweis.setColor(clSilver);
         hinweis.setFontColor(clRed);
         hinweis.setWordWrap(true);

@@ -1,6 +1,7 @@
 #include "ui/timage.h"
 
 #include "ui/qttext.h"
+#include "ui/schrift.h"
 
 #include <QAccessibleWidget>
 #include <QImage>
@@ -421,16 +422,28 @@ struct TCanvas::Schrift
         , font(mitGroesse(punkte))
         , metrik(font)
     { }
+    // The window's face: the surface's default font.
     static QFont mitGroesse(int punkte)
     {
-        QFont f;
-        f.setPointSize(std::max(1, punkte));
-        return f;
+        return kelvora::schrift("MS Sans Serif", pixelFuerPunkte(punkte));
     }
     int groesse;
     QFont font;
     QFontMetrics metrik;
 };
+
+namespace {
+TTextbeobachter &textbeobachter()
+{
+    static TTextbeobachter b;
+    return b;
+}
+} // namespace
+
+void setzeTextbeobachter(TTextbeobachter beobachter)
+{
+    textbeobachter() = std::move(beobachter);
+}
 
 TCanvas::TCanvas(TImage &bild)
     : image(bild)
@@ -459,6 +472,8 @@ void TCanvas::textOut(int x, int y, const std::string &text)
     m.p.drawText(kasten, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, t);
     stiftX = x + kasten.width();
     stiftY = y;
+    if (textbeobachter())
+        textbeobachter()(image, {x, y, kasten.width(), kasten.height(), text});
 }
 
 int TCanvas::textWidth(const std::string &text) const

@@ -41,6 +41,18 @@ struct TFont
     TColor color = clBlack;
 };
 
+// Where a text was drawn on an image and how large its box is, in logical pixels.
+struct TTextstelle
+{
+    int x = 0, y = 0, breite = 0, hoehe = 0;
+    std::string text;
+};
+
+// Tests learn of every text drawn on any image, as it is drawn; the observer stays until
+// reset.
+using TTextbeobachter = std::function<void(const TImage &bild, const TTextstelle &stelle)>;
+void setzeTextbeobachter(TTextbeobachter beobachter);
+
 // The drawing surface of an image, in logical pixels with antialiasing off, so that
 // every pixel is exact. Rectangles and ellipses cover [x1, x2) x [y1, y2); a line does
 // not set its end point, so a polyline sets each joint once.

@@ -1,6 +1,7 @@
 #include "ui/tlabel.h"
 
 #include "ui/qttext.h"
+#include "ui/schrift.h"
 
 #include <QLabel>
 
@@ -54,13 +55,15 @@ void TLabel::setFontColor(TColor farbe)
 
 void TLabel::setFontSize(int punkte)
 {
+    punktgroesse = punkte;
     QFont f = widget()->font();
-    f.setPointSize(punkte);
+    f.setPixelSize(pixelFuerPunkte(punkte));
     widget()->setFont(f);
 }
 
 void TLabel::setFontPixelSize(int pixel)
 {
+    punktgroesse.reset();
     QFont f = widget()->font();
     f.setPixelSize(pixel);
     widget()->setFont(f);
@@ -68,7 +71,11 @@ void TLabel::setFontPixelSize(int pixel)
 
 int TLabel::fontSize() const
 {
-    return widget()->font().pointSize();
+    if (punktgroesse)
+        return *punktgroesse;
+    // A size set in pixels, or the window's, in points at the layout's 96 dpi.
+    const QFont f = widget()->font();
+    return f.pixelSize() > 0 ? (f.pixelSize() * 72 + 48) / 96 : f.pointSize();
 }
 
 void TLabel::setCentered(bool zentriert)

@@ -28,6 +28,7 @@ public:
 
 private:
     std::optional<TColor> hintergrund;
+    std::optional<int> punktgroesse; // as set, since pixels do not give the points back exactly
 };
 
 } // namespace kelvora

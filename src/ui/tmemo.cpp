@@ -1,6 +1,7 @@
 #include "ui/tmemo.h"
 
 #include "ui/qttext.h"
+#include "ui/schrift.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -55,9 +56,7 @@ void TMemo::setWordWrap(bool umbruch)
 
 void TMemo::setFont(const std::string &familie, int pixel)
 {
-    QFont schrift(qs(familie));
-    schrift.setPixelSize(pixel);
-    feld(widget())->setFont(schrift);
+    feld(widget())->setFont(schrift(familie, pixel));
 }
 
 } // namespace kelvora

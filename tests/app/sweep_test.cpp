@@ -23,6 +23,7 @@
 #include "parser/tfunktion.h"
 #include "support/fensterfixture.h"
 #include "support/genau.h"
+#include "support/koordinaten.h"
 
 #include <QImage>
 
@@ -47,8 +48,7 @@ constexpr unsigned keimeProId = 250;
 // fewer combinations.
 unsigned keime(int id)
 {
-    const bool koordinaten = id <= 12 || (id >= 57 && id <= 62);
-    return koordinaten ? keimeProId * 2 / 5 : keimeProId;
+    return zeichnetKoordinaten(id) ? keimeProId * 2 / 5 : keimeProId;
 }
 
 constexpr int letzteId = 103;

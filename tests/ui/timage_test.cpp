@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace kelvora {
@@ -101,6 +102,34 @@ TEST_F(Leinwand, TextStandsOnTheBrushColour)
         for (int x = 5; x < 5 + b; ++x)
             dunkel += c.pixel(x, y).r < 100;
     EXPECT_GT(dunkel, 10) << "the letters are drawn";
+}
+
+// The observer learns each text with the box the canvas filled for it, on which image.
+TEST_F(Leinwand, TextObserverLearnsPlaceAndBoxOfEveryText)
+{
+    std::vector<std::pair<const TImage *, TTextstelle>> gesehen;
+    setzeTextbeobachter([&](const TImage &b, const TTextstelle &s) { gesehen.push_back({&b, s}); });
+    c.font.size = 12;
+    c.brush.color = clYellow;
+    c.textOut(7, 9, "Breite");
+    c.font.size = 8;
+    c.textOut(-3, 70, "-6");
+    setzeTextbeobachter(nullptr);
+    c.textOut(0, 40, "nicht mehr");
+
+    ASSERT_EQ(gesehen.size(), 2u);
+    const TTextstelle &s = gesehen[0].second;
+    EXPECT_EQ(gesehen[0].first, &bild);
+    EXPECT_EQ(s.text, "Breite");
+    EXPECT_EQ(s.x, 7);
+    EXPECT_EQ(s.y, 9);
+    c.font.size = 12;
+    EXPECT_EQ(s.breite, c.textWidth("Breite"));
+    EXPECT_EQ(s.hoehe, c.textHeight("Breite"));
+    EXPECT_EQ(c.pixel(s.x + s.breite - 1, s.y + s.hoehe - 1), clYellow) << "the box is filled";
+    EXPECT_EQ(c.pixel(s.x + s.breite, s.y), clWhite);
+    EXPECT_EQ(gesehen[1].second.x, -3) << "also where it leaves the image";
+    EXPECT_LT(gesehen[1].second.hoehe, s.hoehe) << "each text with its own size";
 }
 
 TEST_F(Leinwand, PenStyleClearFillsWithoutOutline)
