@@ -13,7 +13,7 @@ set -eu
 
 sekunden=${1:-60}
 [ $# -gt 0 ] && shift
-ziele=${*:-tfunktion_fuzz zahltext_fuzz}
+ziele=${*:-tfunktion_fuzz zahltext_fuzz aufgaben_fuzz}
 hier=$(cd "$(dirname "$0")" && pwd)
 repo=$(dirname "$hier")
 build=${FUZZ_BUILD:-$repo/build-fuzz}
