@@ -3,14 +3,19 @@
 // Qt Widgets main window, measured the same way in the same run. On an X display (platform
 // xcb) also the time until the X server maps the window, seen from outside the child.
 //
-//   startprobe [runs]          runs both children alternately and prints medians and ratios
-//   startprobe kelvora|leer    one child: the time of the first frame (CLOCK_MONOTONIC, ns),
-//                              then VmHWM and VmRSS in kB after start, after 1000 and 2000
+// A second floor, the same window with one line of text, shows what Qt's font set-up alone
+// costs, which every window with text pays and the empty one does not.
+//
+//   startprobe [runs]               runs the children in turn and prints medians and ratios
+//   startprobe kelvora|leer|text    one child: the time of the first frame (CLOCK_MONOTONIC,
+//                                   ns), then VmHWM and VmRSS in kB after start, after 1000
+//                                   and 2000
 #include "app/start.h"
 #include "app/tfolge.h"
 #include "app/tform1.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -116,11 +121,14 @@ void beobachte()
     app->installEventFilter(new Waechter(app));
 }
 
-// The floor: an empty main window, shown as Kelvora's is (same size, maximised).
-int leeresFenster(int argc, char **argv)
+// The floor: an empty main window, shown as Kelvora's is (same size, maximised); with `text`,
+// one line of text in it.
+int leeresFenster(int argc, char **argv, bool text)
 {
     QApplication app(argc, argv);
     QMainWindow w;
+    if (text)
+        w.setCentralWidget(new QLabel(QStringLiteral("Bestimme den Scheitelpunkt der Parabel")));
     w.resize(648, 460);
     w.setWindowState(Qt::WindowMaximized);
     w.show();
@@ -233,7 +241,7 @@ double median(std::vector<double> v)
 
 int treiber(const char *selbst, int laeufe)
 {
-    std::vector<Messung> k, l;
+    std::vector<Messung> k, l, t;
     const char *plattform = std::getenv("QT_QPA_PLATFORM");
     std::unique_ptr<XZuschauer> x;
     if (plattform && std::string_view(plattform) == "xcb") {
@@ -243,15 +251,19 @@ int treiber(const char *selbst, int laeufe)
             return 1;
         }
     }
+    const char *arten[] = {"kelvora", "leer", "text"};
+    std::vector<Messung> *ziele[] = {&k, &l, &t};
     for (int i = 0; i < laeufe; ++i) {
-        // Alternating, so that a slow phase of the machine hits both alike.
-        for (bool kelvora : {i % 2 == 0, i % 2 != 0}) {
+        // In turn, each first once in three rounds, so that a slow phase of the machine hits
+        // all alike.
+        for (int j = 0; j < 3; ++j) {
+            const int a = (i + j) % 3;
             Messung m;
-            if (!miss(selbst, kelvora ? "kelvora" : "leer", x.get(), m)) {
+            if (!miss(selbst, arten[a], x.get(), m)) {
                 std::fprintf(stderr, "startprobe: a child failed\n");
                 return 1;
             }
-            (kelvora ? k : l).push_back(m);
+            ziele[a]->push_back(m);
         }
     }
     auto feld = [](const std::vector<Messung> &v, auto zeiger) {
@@ -268,12 +280,18 @@ int treiber(const char *selbst, int laeufe)
     std::printf("medians of %d runs each (platform %s)\n", laeufe,
         std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "default");
     std::printf("| measure | Kelvora | floor | ratio |\n|---|---|---|---|\n");
+    const double ts = feld(t, &Messung::startMs);
     if (x) {
         const double ka = feld(k, &Messung::abbildMs), la = feld(l, &Messung::abbildMs);
+        const double ta = feld(t, &Messung::abbildMs);
         std::printf("| start to window mapped by the X server | %.1f ms | %.1f ms | %.2f |\n", ka,
             la, ka / la);
+        std::printf("| the same, floor with one line of text | %.1f ms | %.1f ms | %.2f |\n", ka,
+            ta, ka / ta);
     }
     std::printf("| start to first painted window | %.1f ms | %.1f ms | %.2f |\n", ks, ls, ks / ls);
+    std::printf(
+        "| the same, floor with one line of text | %.1f ms | %.1f ms | %.2f |\n", ks, ts, ks / ts);
     std::printf("| peak RSS after start | %.0f kB | %.0f kB | %.2f |\n", kh, lh, kh / lh);
     std::printf("| RSS after start | %.0f kB | %.0f kB | %.2f |\n", kr, lr, kr / lr);
     std::printf("| peak RSS after 1000 exercises (floor: 1000 repaints) | %.0f kB | %.0f kB | "
@@ -295,11 +313,12 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc >= 2 && (std::strcmp(argv[1], "kelvora") == 0 || std::strcmp(argv[1], "leer") == 0)) {
+    const std::string_view art = argc >= 2 ? argv[1] : "";
+    if (art == "kelvora" || art == "leer" || art == "text") {
         qAddPreRoutine(beobachte);
         // Kelvora starts exactly as the program does.
-        return std::strcmp(argv[1], "kelvora") == 0 ? kelvora::starteProgramm(argc, argv)
-                                                    : leeresFenster(argc, argv);
+        return art == "kelvora" ? kelvora::starteProgramm(argc, argv)
+                                : leeresFenster(argc, argv, art == "text");
     }
     char selbst[4096];
     const ssize_t n = readlink("/proc/self/exe", selbst, sizeof selbst - 1);
