@@ -5,16 +5,8 @@
 set -u
 vergleich="$1"
 
-tmp=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$tmp"' EXIT
-export XDG_RUNTIME_DIR="$tmp/run"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-exec 3>"$tmp/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -dpi 96 -s 0 -nolisten tcp -noreset >"$tmp/xvfb.log" 2>&1 &
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-nummer=$(head -n1 "$tmp/display")
-[ -n "$nummer" ] || { echo "Xvfb did not start"; cat "$tmp/xvfb.log"; exit 1; }
-export DISPLAY=":$nummer"
+source "$(dirname "$0")/xvfb.sh"
+starte_xvfb 1920x1080
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI
 
 fehler=0

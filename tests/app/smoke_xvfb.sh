@@ -1,15 +1,12 @@
 #!/usr/bin/env bash
 # Starts the real program in a real X window under Xvfb and waits for its window "Kelvora",
-# which on this 1920x1080 screen must come up at twice its size (at least 2 x 648 pixels). Also checks that without any
-# display, with a display where no X server answers and with a platform that cannot start, the
-# program says so in its own words and ends with status 2.
+# which on this 1920x1080 screen must come up at twice its size (at least 2 x 648 pixels).
+# Also checks that without any display, with a display where no X server answers and with a
+# platform that cannot start, the program says so in its own words and ends with status 2.
 set -u
 programm="$1"
 
-tmp=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$tmp"' EXIT
-export XDG_RUNTIME_DIR="$tmp/run"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+source "$(dirname "$0")/xvfb.sh"
 
 # Runs the program with the given environment changes; it must end with status 2 and print
 # the given text, and none of Qt's own last words.
@@ -38,12 +35,7 @@ erwarte_abbruch "Kelvora cannot open the display :$frei" -u WAYLAND_DISPLAY -u Q
 erwarte_abbruch "Qt-Plattform „wayland“" DISPLAY=":$frei" QT_QPA_PLATFORM=wayland \
   WAYLAND_DISPLAY="kelvora-keine-$$"
 
-exec 3>"$tmp/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -dpi 96 -s 0 -nolisten tcp -noreset >"$tmp/xvfb.log" 2>&1 &
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-nummer=$(head -n1 "$tmp/display")
-[ -n "$nummer" ] || { echo "Xvfb did not start"; cat "$tmp/xvfb.log"; exit 1; }
-export DISPLAY=":$nummer"
+starte_xvfb 1920x1080
 env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR -u WAYLAND_DISPLAY "$programm" >"$tmp/prog.log" 2>&1 &
 pid=$!
 for _ in $(seq 150); do
