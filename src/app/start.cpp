@@ -63,6 +63,11 @@ bool waylandModulDa()
     return false;
 }
 
+bool waylandSitzung(const TStartumgebung &u)
+{
+    return !u.waylandAnzeige.empty() || u.sitzungsart == "wayland";
+}
+
 TStartumgebung startumgebung(int argc, char **argv)
 {
     TStartumgebung u;
@@ -82,8 +87,7 @@ TStartumgebung startumgebung(int argc, char **argv)
         if (a == "-platform" || a == "-platformpluginpath" || a == "-display")
             u.plattformArgument = true;
     }
-    const bool waylandSitzung = !u.waylandAnzeige.empty() || u.sitzungsart == "wayland";
-    u.waylandModul = u.plattform.empty() && waylandSitzung && waylandModulDa();
+    u.waylandModul = u.plattform.empty() && waylandSitzung(u) && waylandModulDa();
     return u;
 }
 
@@ -175,8 +179,7 @@ TMassstabWeg massstabWeg(const TStartumgebung &u)
         return TMassstabWeg::probestart;
     // Qt itself tries Wayland first in a Wayland session, where its plugin is installed, and
     // X (XWayland) otherwise.
-    const bool wayland = !u.waylandAnzeige.empty() || u.sitzungsart == "wayland";
-    return wayland && u.waylandModul ? TMassstabWeg::probestart : TMassstabWeg::xServer;
+    return waylandSitzung(u) && u.waylandModul ? TMassstabWeg::probestart : TMassstabWeg::xServer;
 }
 
 std::string xServerFehlt(const TStartumgebung &u)
@@ -197,12 +200,15 @@ std::string xServerFehlt(const TStartumgebung &u)
 
 std::string plattformFehlt(const TStartumgebung &u)
 {
-    const std::string plattform = u.plattform.empty() ? "wayland" : u.plattform;
+    // Without a choice Qt starts Wayland where its plugin is there, X otherwise.
+    std::string plattform = u.plattform;
+    if (plattform.empty())
+        plattform = waylandSitzung(u) && u.waylandModul ? "wayland" : "xcb";
+    if (plattform.starts_with("xcb"))
+        return xServerFehlt(u);
     std::string anzeige;
     if (plattform.starts_with("wayland"))
         anzeige = u.waylandAnzeige.empty() ? "wayland-0" : u.waylandAnzeige;
-    else if (plattform.starts_with("xcb"))
-        anzeige = u.anzeige;
     const std::string de = anzeige.empty() ? "" : " " + anzeige;
     return "Kelvora kann die Anzeige" + de + " nicht öffnen: Die Qt-Plattform „" + plattform
         + "“ startet nicht. Fehlt ihr Modul (für Wayland das Paket qt6-wayland), oder antwortet "

@@ -31,6 +31,10 @@ erwarte_abbruch "Kelvora kann die Anzeige :$frei nicht öffnen" -u WAYLAND_DISPL
   -u QT_QPA_PLATFORM DISPLAY=":$frei"
 erwarte_abbruch "Kelvora cannot open the display :$frei" -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
   DISPLAY=":$frei"
+# With the user's own scale no X server is asked first: Qt's platform fails, and the program
+# still says it in its words.
+erwarte_abbruch "Kelvora kann die Anzeige :$frei nicht öffnen" -u WAYLAND_DISPLAY \
+  -u QT_QPA_PLATFORM DISPLAY=":$frei" QT_SCALE_FACTOR=2
 # Wayland without Qt's plugin for it (or, where it is installed, without a compositor).
 erwarte_abbruch "Qt-Plattform „wayland“" DISPLAY=":$frei" QT_QPA_PLATFORM=wayland \
   WAYLAND_DISPLAY="kelvora-keine-$$"

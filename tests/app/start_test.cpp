@@ -142,6 +142,15 @@ TEST(Anzeige, MessagesNameWhatCannotBeOpened)
     EXPECT_NE(w.find("„wayland“"), std::string::npos) << w;
     EXPECT_NE(w.find("the Qt platform \"wayland\""), std::string::npos) << w;
 
+    // Qt's X platform failing (its scale was set by the user, so no X server was asked).
+    EXPECT_EQ(plattformFehlt({.anzeige = ":99", .massstabGesetzt = true}),
+        xServerFehlt({.anzeige = ":99"}));
+    EXPECT_EQ(plattformFehlt({.plattform = "xcb", .anzeige = ":98"}),
+        xServerFehlt({.plattform = "xcb", .anzeige = ":98"}));
+    EXPECT_NE(plattformFehlt({.anzeige = ":0", .waylandAnzeige = "wayland-2", .waylandModul = true})
+                  .find("Anzeige wayland-2 nicht öffnen"),
+        std::string::npos);
+
     const std::string e = plattformFehlt({.plattform = "eglfs"});
     EXPECT_TRUE(e.starts_with("Kelvora kann die Anzeige nicht öffnen: Die Qt-Plattform „eglfs“"))
         << e;
