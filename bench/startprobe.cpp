@@ -1,22 +1,30 @@
 // Start-up probe: time from process start to the first painted main window, and the peak
 // resident set after start and after 1000 exercises, for Kelvora and for the floor, an empty
-// Qt Widgets main window, measured the same way in the same run.
+// Qt Widgets main window, measured the same way in the same run. On an X display (platform
+// xcb) also the time until the X server maps the window, seen from outside the child.
 //
-//   startprobe [runs]          runs both children alternately and prints medians and ratios
-//   startprobe kelvora|leer    one child: the time of the first frame (CLOCK_MONOTONIC, ns),
-//                              then VmHWM and VmRSS in kB after start, after 1000 and 2000
+// A second floor, the same window with one line of text, shows what Qt's font set-up alone
+// costs, which every window with text pays and the empty one does not.
+//
+//   startprobe [runs]               runs the children in turn and prints medians and ratios
+//   startprobe kelvora|leer|text    one child: the time of the first frame (CLOCK_MONOTONIC,
+//                                   ns), then VmHWM and VmRSS in kB after start, after 1000
+//                                   and 2000
 #include "app/start.h"
 #include "app/tfolge.h"
 #include "app/tform1.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
 
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -25,6 +33,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern char **environ;
@@ -112,11 +121,14 @@ void beobachte()
     app->installEventFilter(new Waechter(app));
 }
 
-// The floor: an empty main window, shown as Kelvora's is (same size, maximised).
-int leeresFenster(int argc, char **argv)
+// The floor: an empty main window, shown as Kelvora's is (same size, maximised); with `text`,
+// one line of text in it.
+int leeresFenster(int argc, char **argv, bool text)
 {
     QApplication app(argc, argv);
     QMainWindow w;
+    if (text)
+        w.setCentralWidget(new QLabel(QStringLiteral("Bestimme den Scheitelpunkt der Parabel")));
     w.resize(648, 460);
     w.setWindowState(Qt::WindowMaximized);
     w.show();
@@ -126,11 +138,59 @@ int leeresFenster(int argc, char **argv)
 struct Messung
 {
     double startMs = 0;
+    double abbildMs = 0; // until the X server mapped a top-level window; 0 without X
     long hwm = 0, rss = 0, hwm1000 = 0, rss1000 = 0, hwm2000 = 0, rss2000 = 0;
 };
 
+// Watches the X server for the first top-level window that is mapped.
+class XZuschauer
+{
+public:
+    XZuschauer()
+        : c(xcb_connect(nullptr, nullptr))
+    {
+        if (xcb_connection_has_error(c))
+            return;
+        wurzel = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        const std::uint32_t maske = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c, wurzel, XCB_CW_EVENT_MASK, &maske);
+        xcb_flush(c);
+    }
+    ~XZuschauer() { xcb_disconnect(c); }
+
+    bool da() const { return wurzel != 0; }
+
+    // Forgets what the previous child left (its windows going away).
+    void vergiss()
+    {
+        while (xcb_generic_event_t *e = xcb_poll_for_event(c))
+            std::free(e);
+    }
+
+    // The time of the next map, or 0 after ten seconds without one.
+    long long naechsteAbbildung()
+    {
+        const long long frist = jetztNs() + 10'000'000'000;
+        while (jetztNs() < frist) {
+            while (xcb_generic_event_t *e = xcb_poll_for_event(c)) {
+                const bool abgebildet = (e->response_type & 0x7f) == XCB_MAP_NOTIFY;
+                std::free(e);
+                if (abgebildet)
+                    return jetztNs();
+            }
+            pollfd p {xcb_get_file_descriptor(c), POLLIN, 0};
+            poll(&p, 1, 100);
+        }
+        return 0;
+    }
+
+private:
+    xcb_connection_t *c;
+    xcb_window_t wurzel = 0;
+};
+
 // Starts one child and reads its line; the start time is taken just before the spawn.
-bool miss(const char *selbst, const char *art, Messung &m)
+bool miss(const char *selbst, const char *art, XZuschauer *x, Messung &m)
 {
     int rohr[2];
     if (pipe(rohr) != 0)
@@ -141,6 +201,8 @@ bool miss(const char *selbst, const char *art, Messung &m)
     posix_spawn_file_actions_addclose(&aktionen, rohr[0]);
     char *argv[] = {const_cast<char *>(selbst), const_cast<char *>(art), nullptr};
     pid_t pid = 0;
+    if (x)
+        x->vergiss();
     const long long beginn = jetztNs();
     const int fehler = posix_spawn(&pid, selbst, &aktionen, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&aktionen);
@@ -149,6 +211,7 @@ bool miss(const char *selbst, const char *art, Messung &m)
         close(rohr[0]);
         return false;
     }
+    const long long abgebildet = x ? x->naechsteAbbildung() : 0;
     std::string ausgabe;
     char puffer[256];
     ssize_t n = 0;
@@ -161,9 +224,11 @@ bool miss(const char *selbst, const char *art, Messung &m)
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0
         || std::sscanf(ausgabe.c_str(), "%lld %ld %ld %ld %ld %ld %ld", &bild, &m.hwm, &m.rss,
                &m.hwm1000, &m.rss1000, &m.hwm2000, &m.rss2000)
-            != 7)
+            != 7
+        || (x && abgebildet == 0))
         return false;
     m.startMs = static_cast<double>(bild - beginn) / 1e6;
+    m.abbildMs = x ? static_cast<double>(abgebildet - beginn) / 1e6 : 0;
     return true;
 }
 
@@ -176,16 +241,29 @@ double median(std::vector<double> v)
 
 int treiber(const char *selbst, int laeufe)
 {
-    std::vector<Messung> k, l;
+    std::vector<Messung> k, l, t;
+    const char *plattform = std::getenv("QT_QPA_PLATFORM");
+    std::unique_ptr<XZuschauer> x;
+    if (plattform && std::string_view(plattform) == "xcb") {
+        x = std::make_unique<XZuschauer>();
+        if (!x->da()) {
+            std::fprintf(stderr, "startprobe: no X display to watch\n");
+            return 1;
+        }
+    }
+    const char *arten[] = {"kelvora", "leer", "text"};
+    std::vector<Messung> *ziele[] = {&k, &l, &t};
     for (int i = 0; i < laeufe; ++i) {
-        // Alternating, so that a slow phase of the machine hits both alike.
-        for (bool kelvora : {i % 2 == 0, i % 2 != 0}) {
+        // In turn, each first once in three rounds, so that a slow phase of the machine hits
+        // all alike.
+        for (int j = 0; j < 3; ++j) {
+            const int a = (i + j) % 3;
             Messung m;
-            if (!miss(selbst, kelvora ? "kelvora" : "leer", m)) {
+            if (!miss(selbst, arten[a], x.get(), m)) {
                 std::fprintf(stderr, "startprobe: a child failed\n");
                 return 1;
             }
-            (kelvora ? k : l).push_back(m);
+            ziele[a]->push_back(m);
         }
     }
     auto feld = [](const std::vector<Messung> &v, auto zeiger) {
@@ -202,7 +280,18 @@ int treiber(const char *selbst, int laeufe)
     std::printf("medians of %d runs each (platform %s)\n", laeufe,
         std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "default");
     std::printf("| measure | Kelvora | floor | ratio |\n|---|---|---|---|\n");
+    const double ts = feld(t, &Messung::startMs);
+    if (x) {
+        const double ka = feld(k, &Messung::abbildMs), la = feld(l, &Messung::abbildMs);
+        const double ta = feld(t, &Messung::abbildMs);
+        std::printf("| start to window mapped by the X server | %.1f ms | %.1f ms | %.2f |\n", ka,
+            la, ka / la);
+        std::printf("| the same, floor with one line of text | %.1f ms | %.1f ms | %.2f |\n", ka,
+            ta, ka / ta);
+    }
     std::printf("| start to first painted window | %.1f ms | %.1f ms | %.2f |\n", ks, ls, ks / ls);
+    std::printf(
+        "| the same, floor with one line of text | %.1f ms | %.1f ms | %.2f |\n", ks, ts, ks / ts);
     std::printf("| peak RSS after start | %.0f kB | %.0f kB | %.2f |\n", kh, lh, kh / lh);
     std::printf("| RSS after start | %.0f kB | %.0f kB | %.2f |\n", kr, lr, kr / lr);
     std::printf("| peak RSS after 1000 exercises (floor: 1000 repaints) | %.0f kB | %.0f kB | "
@@ -224,11 +313,12 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc >= 2 && (std::strcmp(argv[1], "kelvora") == 0 || std::strcmp(argv[1], "leer") == 0)) {
+    const std::string_view art = argc >= 2 ? argv[1] : "";
+    if (art == "kelvora" || art == "leer" || art == "text") {
         qAddPreRoutine(beobachte);
         // Kelvora starts exactly as the program does.
-        return std::strcmp(argv[1], "kelvora") == 0 ? kelvora::starteProgramm(argc, argv)
-                                                    : leeresFenster(argc, argv);
+        return art == "kelvora" ? kelvora::starteProgramm(argc, argv)
+                                : leeresFenster(argc, argv, art == "text");
     }
     char selbst[4096];
     const ssize_t n = readlink("/proc/self/exe", selbst, sizeof selbst - 1);

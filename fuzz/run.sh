@@ -1,42 +1,55 @@
 #!/bin/sh
-# Builds the answer-parser fuzz target with clang (libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs it for a bounded time. Any crash, sanitizer report,
-# leak or broken invariant makes this script fail.
-#   fuzz/run.sh [seconds]          default 60
-#   FUZZ_BUILD=<dir>               where the binary, the grown corpus and findings go
-#   FUZZ_JOBS=<n>                  parallel fuzzing processes (default 1)
+# Builds the fuzz targets with clang (libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer
+# over every library of the program) and runs each for a bounded time, one after the other:
+#   tfunktion_fuzz  the five entries of the answer parser
+#   zahltext_fuzz   number texts, exact numbers and fractions against their digit rules
+#   aufgaben_fuzz   every exercise in the real main window, answered with fuzzed text and clicks
+# Any crash, sanitizer report, leak or broken property makes this script fail.
+#   fuzz/run.sh [seconds] [target...]   default 60 seconds for each of the three
+#   FUZZ_BUILD=<dir>                    where the build, the grown corpora and findings go
+#   FUZZ_JOBS=<n>                       parallel fuzzing processes per target (default 1)
+#   FUZZ_CXX=<compiler>                 default clang++-14
 set -eu
 
 sekunden=${1:-60}
+[ $# -gt 0 ] && shift
+ziele=${*:-tfunktion_fuzz zahltext_fuzz aufgaben_fuzz}
 hier=$(cd "$(dirname "$0")" && pwd)
 repo=$(dirname "$hier")
 build=${FUZZ_BUILD:-$repo/build-fuzz}
+mkdir -p "$build"
+build=$(cd "$build" && pwd)
 jobs=${FUZZ_JOBS:-1}
 cxx=${FUZZ_CXX:-clang++-14}
 
-mkdir -p "$build/corpus" "$build/funde"
-"$cxx" -std=c++20 -g -O1 -Wall -Wextra \
-    -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer \
-    -I"$repo/src" \
-    "$hier/tfunktion_fuzz.cpp" "$repo/src/parser/tfunktion.cpp" \
-    -o "$build/tfunktion_fuzz"
-
-# The grown corpus lives in the build dir; the checked-in seeds are read, never written.
-parallel=
-if [ "$jobs" -gt 1 ]; then
-    # Each job logs to fuzz-<n>.log in the current directory.
-    cd "$build"
-    parallel="-jobs=$jobs -workers=$jobs"
-fi
-status=0
+cmake -S "$hier" -B "$build/cmake" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=None \
+    >/dev/null
 # shellcheck disable=SC2086
-"$build/tfunktion_fuzz" "$build/corpus" "$hier/corpus" \
-    -max_total_time="$sekunden" -max_len=4096 -timeout=10 -rss_limit_mb=2048 $parallel \
-    -dict="$hier/tfunktion.dict" -artifact_prefix="$build/funde/" -print_final_stats=1 || status=$?
+cmake --build "$build/cmake" --target $ziele
 
-if [ -n "$(ls -A "$build/funde")" ]; then
-    echo "findings in $build/funde:" >&2
-    ls -l "$build/funde" >&2
-    exit 1
-fi
+# fontconfig's own losses under Qt's font database are not ours (see lsan.supp).
+export LSAN_OPTIONS="suppressions=$hier/lsan.supp:print_suppressions=0"
+status=0
+for ziel in $ziele; do
+    name=${ziel%_fuzz}
+    mkdir -p "$build/corpus/$name" "$build/funde/$name"
+    parallel=
+    if [ "$jobs" -gt 1 ]; then
+        parallel="-jobs=$jobs -workers=$jobs"
+    fi
+    woerter=
+    [ "$name" = zahltext ] || woerter="-dict=$hier/tfunktion.dict"
+    echo "== $ziel for $sekunden s"
+    # The grown corpus lives in the build dir; the checked-in seeds are read, never written.
+    # With several jobs each logs to fuzz-<n>.log in its findings directory.
+    # shellcheck disable=SC2086
+    (cd "$build/funde/$name" && "$build/cmake/$ziel" "$build/corpus/$name" "$hier/corpus/$name" \
+        -max_total_time="$sekunden" -max_len=4096 -timeout=10 -rss_limit_mb=2048 $parallel \
+        $woerter -artifact_prefix="$build/funde/$name/" -print_final_stats=1) || status=1
+    if ls "$build/funde/$name" | grep -qv '^fuzz-[0-9]*\.log$'; then
+        echo "findings of $ziel in $build/funde/$name:" >&2
+        ls -l "$build/funde/$name" >&2
+        status=1
+    fi
+done
 exit $status

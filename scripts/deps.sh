@@ -10,6 +10,7 @@ pakete=(
   clang-14 libclang-rt-14-dev clang-format
   xvfb xauth x11-utils xdotool dbus-x11 at-spi2-core python3-pyatspi
   fonts-dejavu-core fonts-liberation2 fonts-freefont-ttf desktop-file-utils appstream dpkg-dev file
+  libxcb1-dev libxcb-randr0-dev x11-xserver-utils lintian
 )
 
 fehlend=()

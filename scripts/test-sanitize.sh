@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the tests with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer and runs
-# them; any report fails the run. Then fuzzes the answer parser for a bounded time.
+# them; any report fails the run. Then runs each fuzz target (answer parser, number texts and
+# exact numbers, every exercise in the main window) for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh

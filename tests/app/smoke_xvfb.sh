@@ -1,30 +1,53 @@
 #!/usr/bin/env bash
-# Starts the real program in a real X window under Xvfb and waits for its window "Kelvora".
-# Also checks that without any display the program says that it needs a graphical session.
+# Starts the real program in a real X window under Xvfb and waits for its window "Kelvora",
+# which on this 1920x1080 screen must come up at twice its size (at least 2 x 648 pixels).
+# Also checks that without any display, with a display where no X server answers and with a
+# platform that cannot start, the program says so in its own words and ends with status 2.
 set -u
 programm="$1"
 
-ausgabe=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$programm" 2>&1)
-status=$?
-if [ "$status" -eq 0 ] || ! grep -q "grafische Sitzung" <<<"$ausgabe"; then
-  echo "without a display: status $status, output: $ausgabe"
-  exit 1
-fi
+source "$(dirname "$0")/xvfb.sh"
 
-tmp=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$tmp"' EXIT
-exec 3>"$tmp/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -s 0 -nolisten tcp -noreset >"$tmp/xvfb.log" 2>&1 &
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-nummer=$(head -n1 "$tmp/display")
-[ -n "$nummer" ] || { echo "Xvfb did not start"; cat "$tmp/xvfb.log"; exit 1; }
-export DISPLAY=":$nummer"
-env -u QT_QPA_PLATFORM QT_QPA_PLATFORM=xcb "$programm" >"$tmp/prog.log" 2>&1 &
+# Runs the program with the given environment changes; it must end with status 2 and print
+# the given text, and none of Qt's own last words.
+erwarte_abbruch() {
+  local text="$1"
+  shift
+  local ausgabe status
+  ausgabe=$(env "$@" "$programm" 2>&1)
+  status=$?
+  if [ "$status" -ne 2 ] || ! grep -qF "$text" <<<"$ausgabe" || grep -q "Reinstalling" <<<"$ausgabe"; then
+    echo "with $*: status $status, output: $ausgabe"
+    exit 1
+  fi
+}
+
+erwarte_abbruch "grafische Sitzung" -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
+
+# A display number with no server behind it.
+frei=99
+while [ -e "/tmp/.X$frei-lock" ] || [ -e "/tmp/.X11-unix/X$frei" ]; do frei=$((frei + 1)); done
+erwarte_abbruch "Kelvora kann die Anzeige :$frei nicht öffnen" -u WAYLAND_DISPLAY \
+  -u QT_QPA_PLATFORM DISPLAY=":$frei"
+erwarte_abbruch "Kelvora cannot open the display :$frei" -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+  DISPLAY=":$frei"
+# With the user's own scale no X server is asked first: Qt's platform fails, and the program
+# still says it in its words.
+erwarte_abbruch "Kelvora kann die Anzeige :$frei nicht öffnen" -u WAYLAND_DISPLAY \
+  -u QT_QPA_PLATFORM DISPLAY=":$frei" QT_SCALE_FACTOR=2
+# Wayland without Qt's plugin for it (or, where it is installed, without a compositor).
+erwarte_abbruch "Qt-Plattform „wayland“" DISPLAY=":$frei" QT_QPA_PLATFORM=wayland \
+  WAYLAND_DISPLAY="kelvora-keine-$$"
+
+starte_xvfb 1920x1080
+env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR -u WAYLAND_DISPLAY "$programm" >"$tmp/prog.log" 2>&1 &
 pid=$!
 for _ in $(seq 150); do
   if xwininfo -root -tree 2>/dev/null | grep -q '"Kelvora"'; then
     kill -0 "$pid" 2>/dev/null || { echo "program exited"; exit 1; }
-    echo "window Kelvora is up"
+    breite=$(xwininfo -name Kelvora | sed -n 's/^ *Width: //p')
+    [ "$breite" -ge 1296 ] || { echo "window Kelvora is $breite pixels wide, not scaled"; exit 1; }
+    echo "window Kelvora is up, $breite pixels wide"
     exit 0
   fi
   kill -0 "$pid" 2>/dev/null || { echo "program exited early"; cat "$tmp/prog.log"; exit 1; }

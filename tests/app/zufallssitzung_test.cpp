@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,7 +22,37 @@
 namespace kelvora::test {
 namespace {
 
-constexpr int schritte = 5000;
+// Seeds and length of the walks; a longer walk needs no change of code:
+//   KELVORA_SITZUNG_KEIME=1-200 KELVORA_SITZUNG_SCHRITTE=50000 tests/app/zufallssitzung_test
+// (seeds as a list "1,5,9" or a range "1-200"; walks shorter than 5000 steps may miss the states
+// the walk must reach).
+std::vector<unsigned> keime()
+{
+    const char *text = std::getenv("KELVORA_SITZUNG_KEIME");
+    std::vector<unsigned> k;
+    unsigned von = 0, bis = 0;
+    char strich = 0;
+    if (text && std::sscanf(text, "%u%c%u", &von, &strich, &bis) == 3 && strich == '-') {
+        for (unsigned i = von; i <= bis && i >= von; ++i)
+            k.push_back(i);
+    } else if (text) {
+        for (const char *p = text; *p;) {
+            char *ende = nullptr;
+            const unsigned long keim = std::strtoul(p, &ende, 10);
+            if (ende == p)
+                break;
+            k.push_back(static_cast<unsigned>(keim));
+            p = *ende == ',' ? ende + 1 : ende;
+        }
+    }
+    return k.empty() ? std::vector<unsigned> {1, 2, 3} : k;
+}
+
+const int schritte = [] {
+    const char *text = std::getenv("KELVORA_SITZUNG_SCHRITTE");
+    const int n = text ? std::atoi(text) : 0;
+    return n > 0 ? n : 5000;
+}();
 
 // What the actions alone say about the window.
 struct Modell
@@ -340,7 +372,7 @@ TEST_P(Zufallssitzung, WindowAgreesWithTheActionsAfterEveryStep)
         erzeugt, bewertungen, uhrEnden, warnungen.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Keime, Zufallssitzung, ::testing::Values(1u, 2u, 3u));
+INSTANTIATE_TEST_SUITE_P(Keime, Zufallssitzung, ::testing::ValuesIn(keime()));
 
 // Single paths the walk found, as fixed cases.
 class Sitzungsfall : public FensterTest
