@@ -84,6 +84,11 @@ QImage &TImage::backing()
     return d->store;
 }
 
+TBild TImage::schnappschuss()
+{
+    return TBild::von(backing());
+}
+
 void TImage::aktualisieren()
 {
     if (widget() && !d->neuMalenAussteht) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/tbild.h"
 #include "ui/tcolor.h"
 #include "ui/tsteuerelement.h"
 
@@ -90,6 +91,9 @@ public:
 
     // Mouse press at a logical pixel of the image (any button).
     std::function<void(int x, int y)> onMouseDown;
+
+    // The drawing as it is now, packed in the background.
+    TBild schnappschuss();
 
     // The backing store; for the layer and for tests.
     QImage &backing();

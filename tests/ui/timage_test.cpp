@@ -132,5 +132,32 @@ TEST_F(Leinwand, DrawingSurvivesAResize)
     EXPECT_EQ(c.pixel(140, 5), clWhite);
 }
 
+// A snapshot keeps the drawing as it was, whatever is drawn afterwards, and reads back as the
+// same pixels from its PNG bytes.
+TEST_F(Leinwand, SnapshotKeepsTheDrawingAsItWas)
+{
+    c.pen.color = clRed;
+    c.moveTo(10, 10);
+    c.lineTo(60, 10);
+    const QImage vorher = bild.backing().copy();
+    const TBild schnappschuss = bild.schnappschuss();
+    // Drawn over at once, while the picture may still be packed on the worker.
+    c.brush.color = clBlue;
+    c.fillRect(0, 0, 100, 80);
+    const TBild kopie = schnappschuss;
+    const std::string &png = kopie.png();
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    EXPECT_EQ(kopie.breite(), 100);
+    EXPECT_EQ(kopie.hoehe(), 80);
+    EXPECT_EQ(kopie.pixelverhaeltnis(), 1.0);
+    QImage gelesen = QImage::fromData(
+        reinterpret_cast<const uchar *>(png.data()), static_cast<int>(png.size()), "PNG");
+    EXPECT_EQ(gelesen.convertToFormat(QImage::Format_RGB32), vorher);
+    EXPECT_EQ(c.pixel(10, 10), clBlue) << "the image itself goes on";
+    EXPECT_TRUE(TBild().leer());
+    EXPECT_TRUE(TBild().png().empty());
+}
+
 } // namespace
 } // namespace kelvora

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+class QImage;
+
+namespace kelvora {
+
+// A copy of an image's drawing, kept as PNG bytes. Taking one costs next to nothing: the
+// pixels are shared until the image is drawn on again, and the packing runs on a worker
+// thread, so the student never waits for it. Reading the bytes waits until they are ready.
+// Copies share the same picture.
+class TBild
+{
+public:
+    TBild();
+    ~TBild();
+    TBild(const TBild &);
+    TBild &operator=(const TBild &);
+    TBild(TBild &&) noexcept;
+    TBild &operator=(TBild &&) noexcept;
+
+    bool leer() const { return !d; }
+    // Size in logical pixels, as the image was shown.
+    int breite() const;
+    int hoehe() const;
+    // Device pixels per logical pixel of the stored picture (1 except on a scaled screen).
+    double pixelverhaeltnis() const;
+    // The PNG file's bytes; empty for an empty picture.
+    const std::string &png() const;
+
+    // A copy of the image, packed in the background; for the layer.
+    static TBild von(const QImage &bild);
+
+private:
+    struct Daten;
+    std::shared_ptr<const Daten> d;
+};
+
+} // namespace kelvora
