@@ -1,5 +1,6 @@
 #include "exercises/parabola/tmarkieren.h"
 
+#include "exercises/base/zahltext.h"
 #include "exercises/base/zufall.h"
 #include "graph/tksys.h"
 #include "math/tparabel.h"
@@ -109,6 +110,17 @@ void Tmarkieren::bewerten()
     // Let the student see the marks lying on the curve.
     if (korrekt)
         ks->parabel(*p);
+}
+
+std::string Tmarkieren::eingabe() const
+{
+    std::string text;
+    for (int i = 1; i <= anzahl; ++i) {
+        if (i > 1)
+            text += "; ";
+        text += punktText(ks->xreal(punkte[i].x), ks->yreal(punkte[i].y));
+    }
+    return text;
 }
 
 void Tmarkieren::loesen()
