@@ -1,6 +1,10 @@
 #include "support/fensterfixture.h"
 
+#include "ui/tmeldung.h"
 #include "ui/tmemo.h"
+
+#include <QApplication>
+#include <QCloseEvent>
 
 namespace kelvora::test {
 namespace {
@@ -239,6 +243,36 @@ TEST_F(Testablauf, EnterMeansOkThenWeiter)
 }
 
 // Bar heights: balkenhoehe 319 in a 300 s test.
+// Closing the window during a test asks first; "Nein" keeps it, and with no test it just closes.
+TEST_F(Testablauf, ClosingDuringATestAsksFirst)
+{
+    std::vector<std::string> fragen;
+    bool antwort = false;
+    setzeFragefaenger([&](const std::string &text, const std::string &titel) {
+        fragen.push_back(text);
+        EXPECT_EQ(titel, "Kelvora");
+        return antwort;
+    });
+    auto schliessen = [this] {
+        QCloseEvent e;
+        QApplication::sendEvent(form.get(), &e);
+        return e.isAccepted();
+    };
+    EXPECT_TRUE(schliessen()) << "no test yet";
+    starte();
+    EXPECT_FALSE(schliessen());
+    ASSERT_EQ(fragen.size(), 1u);
+    EXPECT_EQ(fragen[0], "Der Test läuft noch. Kelvora trotzdem beenden?");
+    EXPECT_TRUE(form->Timer1.enabled()) << "the test goes on";
+    antwort = true;
+    EXPECT_TRUE(schliessen());
+    form->bt_abbruch.click();
+    antwort = false;
+    EXPECT_TRUE(schliessen()) << "the test is over";
+    EXPECT_EQ(fragen.size(), 2u);
+    setzeFragefaenger(nullptr);
+}
+
 struct Balkenfall
 {
     int sekunden, richtig, falsch;
