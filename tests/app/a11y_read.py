@@ -113,5 +113,68 @@ warte(lambda: punkte.name.endswith(gesamt), "the score after one scored exercise
 print("score:", punkte.name)
 warte(lambda: zeit.name not in ("00:00", "0:0") and ":" in zeit.name, "the clock to run", 10)
 print("clock:", zeit.name)
+
+
+def im_hintergrund(name):
+    """Chooses the menu entry `name` from another process: its handler runs a modal window,
+    and the action's reply comes only when that window closes."""
+    kind = r"""
+import sys
+import pyatspi
+def alle(k):
+    yield k
+    for i in range(k.childCount):
+        c = k.getChildAtIndex(i)
+        if c is not None:
+            yield from alle(c)
+d = pyatspi.Registry.getDesktop(0)
+for i in range(d.childCount):
+    a = d.getChildAtIndex(i)
+    if a is not None and a.name.lower().startswith("kelvora"):
+        for k in alle(a):
+            if k.getRole() == pyatspi.ROLE_MENU_ITEM and k.name == sys.argv[1]:
+                k.queryAction().doAction(0)
+                sys.exit(0)
+sys.exit(1)
+"""
+    return subprocess.Popen([sys.executable, "-c", kind, name])
+
+
+def erwartetes_urteil():
+    """The first row's verdict in words, from what was done above."""
+    if uebersprungen:
+        return "übersprungen"
+    if licht.description in ("richtig", "falsch"):
+        return licht.description + ", Lösung angesehen"
+    return "Lösung angezeigt"
+
+
+def lies_auswertung():
+    """The review after the test: the header's score and one row's verdict, in words."""
+    abbrechen = finde(fenster, lambda k: k.getRole() == pyatspi.ROLE_PUSH_BUTTON and k.name == "abbrechen")
+    aktion(abbrechen)
+    eintrag = warte(lambda: finde(fenster, lambda k: k.getRole() == pyatspi.ROLE_MENU_ITEM
+                                  and k.name == "Auswertung"), "the menu entry Auswertung")
+    warte(lambda: eintrag.getState().contains(pyatspi.STATE_ENABLED), "Auswertung enabled after the test")
+    kind = im_hintergrund("Auswertung")
+    dialog = warte(lambda: finde(a, lambda k: k.getRole() == pyatspi.ROLE_DIALOG and k.name == "Auswertung"
+                                 and sichtbar(k)), "the review window")
+    stand = warte(lambda: finde(dialog, lambda k: k.description == "Punktestand"), "the review's score")
+    print("review score:", stand.name)
+    if stand.name != punkte.name:
+        fail("the review says %r, the main window %r" % (stand.name, punkte.name))
+    liste = warte(lambda: finde(dialog, lambda k: k.name == "Aufgaben"), "the list of exercises")
+    tabelle = liste.queryTable()
+    spalte = next(i for i in range(tabelle.nColumns) if tabelle.getColumnDescription(i) == "Bewertung")
+    urteil = tabelle.getAccessibleAt(0, spalte).name
+    print("first row's verdict:", urteil)
+    if urteil != erwartetes_urteil():
+        fail("the first row reads %r, expected %r" % (urteil, erwartetes_urteil()))
+    schliessen = finde(dialog, lambda k: k.getRole() == pyatspi.ROLE_PUSH_BUTTON and k.name == "Schließen")
+    aktion(schliessen)
+    warte(lambda: kind.poll() is not None, "the review to close")
+
+
+lies_auswertung()
 proc.kill()
 print("a11y ok")
