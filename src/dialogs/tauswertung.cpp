@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QIcon>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -89,7 +91,7 @@ public:
     {
         beginResetModel();
         aufgaben = liste;
-        daumenbilder.assign(liste ? liste->size() : 0, QPixmap());
+        daumenbilder.assign(liste ? liste->size() : 0, QIcon());
         dpr = pixelverhaeltnis;
         endResetModel();
     }
@@ -196,20 +198,23 @@ private:
         }
     }
 
-    QPixmap daumenbild(int zeile) const
+    QIcon daumenbild(int zeile) const
     {
-        QPixmap &p = daumenbilder[static_cast<std::size_t>(zeile)];
-        if (p.isNull()) {
+        QIcon &i = daumenbilder[static_cast<std::size_t>(zeile)];
+        if (i.isNull()) {
             const QImage img = bildVon(aufgabe(zeile).bild);
-            p = QPixmap::fromImage(
+            QPixmap p = QPixmap::fromImage(
                 img.scaled(daumen * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation));
             p.setDevicePixelRatio(dpr);
+            // The picture looks the same in the selected row: no tint over the graph.
+            i.addPixmap(p, QIcon::Normal);
+            i.addPixmap(p, QIcon::Selected);
         }
-        return p;
+        return i;
     }
 
     const std::vector<TProtokollaufgabe> *aufgaben = nullptr;
-    mutable std::vector<QPixmap> daumenbilder;
+    mutable std::vector<QIcon> daumenbilder;
     qreal dpr = 1;
 };
 
@@ -376,8 +381,10 @@ void TAuswertung::fuelle(const TTestprotokoll &p)
     lb_status->clear();
     modell->setze(&protokoll.aufgaben(), devicePixelRatioF());
     filtere();
+    // The keyboard starts on the first row; nothing is highlighted before the student moves.
     if (modell->rowCount() > 0)
-        Liste->setCurrentIndex(modell->index(0, 0));
+        Liste->selectionModel()->setCurrentIndex(
+            modell->index(0, 0), QItemSelectionModel::NoUpdate);
     Liste->scrollToTop();
     Liste->setFocus();
 }

@@ -169,7 +169,11 @@ void TAuswertungsdruck::drucke(QPagedPaintDevice &geraet)
         t.push_back({q(urteil), fett, urteilsfarben(a.urteil).schrift, 1 * proMm});
         t.push_back({q(frageText(a)), normal, Qt::black, 1.5 * proMm});
         if (a.eingaben.empty()) {
-            t.push_back({QStringLiteral("Antworten: keine"), normal, Qt::black, 1.5 * proMm});
+            t.push_back({QStringLiteral("Antwort: keine"), normal, Qt::black, 1.5 * proMm});
+        } else if (a.eingaben.size() == 1) {
+            const TEingabe &e = a.eingaben[0];
+            t.push_back({q("Antwort: " + eingabeText(e, true)), normal,
+                e.eingabefehler ? QColor(0x9b, 0x11, 0x11) : QColor(Qt::black), 1.5 * proMm});
         } else {
             t.push_back({QStringLiteral("Antworten:"), fett, Qt::black, 1.5 * proMm});
             const std::size_t zeigen = std::min(eingabenZeigen, a.eingaben.size());
