@@ -292,6 +292,8 @@ void TForm1::N5Minuten1Click(const TMenuItem &sender)
     Aufgabentypen1.setEnabled(false);
     Auswertung1.setEnabled(false);
     protokoll.beginne(testdauer, jetzt());
+    // Every exercise's picture goes to the record: packed when idle, not on "weiter".
+    Image1.setzeVorhalten(true);
     beantwortet = true;
     bt_weiterClick();
 }
@@ -380,6 +382,7 @@ void TForm1::bt_abbruchClick()
     Aufgabentypen1.setEnabled(true);
     if (protokoll.laeuft())
         protokoll.beende(sekunden, aufgabe ? bildDerAufgabe() : TBild {});
+    Image1.setzeVorhalten(false);
     Auswertung1.setEnabled(protokoll.beendet() && !protokoll.aufgaben().empty());
 }
 

@@ -4,8 +4,12 @@
 #include <QImage>
 #include <QThreadPool>
 
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <future>
+#include <mutex>
+#include <vector>
 
 namespace kelvora {
 
@@ -16,6 +20,84 @@ struct TBild::Daten
     double pixelverhaeltnis = 1;
     std::shared_future<std::string> png;
 };
+
+namespace {
+
+// Buffers of packed pictures, kept for the next image of their size: a few, and a few
+// megabytes at most.
+class Ablage
+{
+public:
+    QImage nimm(const QSize &groesse)
+    {
+        std::lock_guard sperre(mutex);
+        for (auto it = frei.begin(); it != frei.end(); ++it) {
+            if (it->size() == groesse && it->format() == QImage::Format_RGB32) {
+                QImage bild = std::move(*it);
+                frei.erase(it);
+                return bild;
+            }
+        }
+        return {};
+    }
+
+    void gib(QImage &&bild)
+    {
+        std::lock_guard sperre(mutex);
+        qsizetype bytes = bild.sizeInBytes();
+        for (const QImage &b : frei)
+            bytes += b.sizeInBytes();
+        if (frei.size() < 4 && bytes <= 16 * 1024 * 1024)
+            frei.push_back(std::move(bild));
+    }
+
+private:
+    std::mutex mutex;
+    std::vector<QImage> frei;
+};
+
+Ablage &ablage()
+{
+    static Ablage a;
+    return a;
+}
+
+// The pictures are line art with few colours: with at most 256 of them, a palette image holds
+// every pixel exactly, packs in half the time and takes fewer bytes. Otherwise the full
+// colours are kept.
+QImage kompakt(const QImage &bild)
+{
+    if (bild.format() != QImage::Format_RGB32)
+        return bild;
+    // The colours seen so far, in a small open-addressed table.
+    constexpr std::size_t plaetze = 1024;
+    std::array<QRgb, plaetze> tabelle {};
+    std::array<bool, plaetze> belegt {};
+    QList<QRgb> farben;
+    QRgb letzte = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+        const auto *zeile = reinterpret_cast<const QRgb *>(bild.constScanLine(y));
+        for (int x = 0; x < bild.width(); ++x) {
+            const QRgb c = zeile[x] | 0xff000000u;
+            if (c == letzte && !farben.isEmpty())
+                continue;
+            letzte = c;
+            std::size_t i = ((c * 2654435761u) >> 22) % plaetze;
+            while (belegt[i] && tabelle[i] != c)
+                i = (i + 1) % plaetze;
+            if (belegt[i])
+                continue;
+            if (farben.size() == 256)
+                return bild;
+            belegt[i] = true;
+            tabelle[i] = c;
+            farben.append(c);
+        }
+    }
+    return bild.convertToFormat(QImage::Format_Indexed8, farben, Qt::ThresholdDither);
+}
+
+} // namespace
 
 TBild::TBild() = default;
 TBild::~TBild() = default;
@@ -35,17 +117,31 @@ TBild TBild::von(const QImage &bild)
     daten->hoehe = static_cast<int>(std::lround(bild.height() / daten->pixelverhaeltnis));
     auto versprechen = std::make_shared<std::promise<std::string>>();
     daten->png = versprechen->get_future().share();
-    // The copy shares the pixels; the image detaches when it is drawn on next, so the worker
-    // reads a picture nobody changes.
-    QThreadPool::globalInstance()->start([kopie = bild, versprechen] {
+    // The copy shares the pixels; whoever draws on them detaches first, so the worker reads a
+    // picture nobody changes.
+    QThreadPool::globalInstance()->start([kopie = bild, versprechen]() mutable {
         QByteArray bytes;
-        QBuffer puffer(&bytes);
-        puffer.open(QIODevice::WriteOnly);
-        kopie.save(&puffer, "PNG");
+        QBuffer ziel(&bytes);
+        ziel.open(QIODevice::WriteOnly);
+        kompakt(kopie).save(&ziel, "PNG");
+        // The buffer serves again once nobody else holds the pixels.
+        if (kopie.isDetached())
+            ablage().gib(std::move(kopie));
         versprechen->set_value(std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
     });
     ergebnis.d = std::move(daten);
     return ergebnis;
+}
+
+TBild TBild::kopieVon(const QImage &bild)
+{
+    QImage kopie = ablage().nimm(bild.size());
+    if (kopie.isNull() || kopie.bytesPerLine() != bild.bytesPerLine()
+        || bild.format() != QImage::Format_RGB32)
+        return von(bild.copy());
+    std::memcpy(kopie.bits(), bild.constBits(), static_cast<size_t>(bild.sizeInBytes()));
+    kopie.setDevicePixelRatio(bild.devicePixelRatio());
+    return von(kopie);
 }
 
 int TBild::breite() const

@@ -9,9 +9,8 @@ class QImage;
 namespace kelvora {
 
 // A copy of an image's drawing, kept as PNG bytes. Taking one costs next to nothing: the
-// pixels are shared until the image is drawn on again, and the packing runs on a worker
-// thread, so the student never waits for it. Reading the bytes waits until they are ready.
-// Copies share the same picture.
+// packing runs on a worker thread, so the student never waits for it, and reading the bytes
+// waits until they are ready. Copies share the same picture.
 class TBild
 {
 public:
@@ -31,8 +30,12 @@ public:
     // The PNG file's bytes; empty for an empty picture.
     const std::string &png() const;
 
-    // A copy of the image, packed in the background; for the layer.
+    // The image's picture, packed in the background; for the layer. `von` shares the pixels
+    // with the worker (whoever draws on `bild` afterwards copies them first); `kopieVon`
+    // copies them at once into a buffer an earlier picture left, for an image that goes on
+    // being drawn.
     static TBild von(const QImage &bild);
+    static TBild kopieVon(const QImage &bild);
 
 private:
     struct Daten;

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 #include <QWidget>
 
 #include <cmath>
@@ -52,6 +53,12 @@ struct TImage::Daten
     QImage store;
     qreal dpr = 1; // of the screen the image was last painted on
     bool neuMalenAussteht = false; // an update is queued; one is enough for many strokes
+    // Counts the strokes, so that a snapshot knows whether it still shows the drawing.
+    unsigned stand = 0;
+    bool vorhalten = false;
+    bool vorratAussteht = false; // a snapshot is queued for when the program is idle
+    TBild vorrat;
+    unsigned vorratStand = 0;
 };
 
 TImage::TImage(QWidget *parent)
@@ -80,20 +87,42 @@ QImage &TImage::backing()
             p.drawImage(QPoint(0, 0), d->store);
         }
         d->store = std::move(neu);
+        ++d->stand;
     }
     return d->store;
 }
 
 TBild TImage::schnappschuss()
 {
-    return TBild::von(backing());
+    if (d->vorrat.leer() || d->vorratStand != d->stand) {
+        d->vorrat = TBild::kopieVon(backing());
+        d->vorratStand = d->stand;
+    }
+    return d->vorrat;
+}
+
+void TImage::setzeVorhalten(bool an)
+{
+    d->vorhalten = an;
+    if (!an)
+        d->vorrat = TBild {};
 }
 
 void TImage::aktualisieren()
 {
+    ++d->stand;
     if (widget() && !d->neuMalenAussteht) {
         d->neuMalenAussteht = true;
         widget()->update();
+    }
+    // After the repaint that is queued now: a zero timer runs once the queue is empty.
+    if (d->vorhalten && !d->vorratAussteht && widget()) {
+        d->vorratAussteht = true;
+        QTimer::singleShot(0, widget(), [this] {
+            d->vorratAussteht = false;
+            if (d->vorhalten)
+                schnappschuss();
+        });
     }
 }
 

@@ -94,6 +94,10 @@ public:
 
     // The drawing as it is now, packed in the background.
     TBild schnappschuss();
+    // Keep a snapshot of the latest drawing, taken when the program is idle after drawing:
+    // then schnappschuss() costs nothing at the moment it is asked for, if nothing was drawn
+    // since.
+    void setzeVorhalten(bool an);
 
     // The backing store; for the layer and for tests.
     QImage &backing();

@@ -1,5 +1,6 @@
 #include "ui/timage.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
@@ -157,6 +158,64 @@ TEST_F(Leinwand, SnapshotKeepsTheDrawingAsItWas)
     EXPECT_EQ(c.pixel(10, 10), clBlue) << "the image itself goes on";
     EXPECT_TRUE(TBild().leer());
     EXPECT_TRUE(TBild().png().empty());
+}
+
+// After a snapshot the image is the same image: strokes, a not-xor fill, a resize and a paint
+// all find the drawing as it was.
+TEST_F(Leinwand, AfterASnapshotTheDrawingIsStillThere)
+{
+    c.pen.color = clRed;
+    c.moveTo(10, 10);
+    c.lineTo(60, 10);
+    bild.schnappschuss();
+    c.pen = TPen {};
+    c.pen.mode = TPenMode::pmNotXor;
+    c.brush.color = clBlack;
+    c.fillRect(0, 0, 100, 80);
+    EXPECT_EQ(c.pixel(30, 10), clAqua) << "not-xor with black inverts what was there";
+    EXPECT_EQ(c.pixel(50, 50), clBlack);
+
+    c.pen = TPen {};
+    c.brush = TBrush {};
+    bild.schnappschuss();
+    bild.setBounds(0, 0, 110, 90);
+    eltern.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&eltern));
+    const QImage gezeigt = bild.widget()->grab().toImage();
+    EXPECT_EQ(gezeigt.pixelColor(30, 10), QColor(0, 255, 255)) << "painted as it was";
+    EXPECT_EQ(c.pixel(105, 85), clWhite) << "new area is white";
+}
+
+// A kept snapshot serves as long as nothing is drawn; a stroke or a resize since makes the
+// next one new, whether or not the program was idle in between.
+TEST_F(Leinwand, AKeptSnapshotServesUntilTheNextStroke)
+{
+    auto gelesen = [](const TBild &b) {
+        return QImage::fromData(reinterpret_cast<const uchar *>(b.png().data()),
+            static_cast<int>(b.png().size()), "PNG")
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    bild.setzeVorhalten(true);
+    c.pen.color = clRed;
+    c.moveTo(10, 10);
+    c.lineTo(60, 10);
+    QCoreApplication::processEvents(); // idle: the snapshot is taken now
+    const TBild erst = bild.schnappschuss();
+    EXPECT_EQ(&bild.schnappschuss().png(), &erst.png()) << "the same picture, not packed again";
+    EXPECT_EQ(gelesen(erst), bild.backing());
+
+    c.pen.color = clBlue;
+    c.moveTo(10, 20);
+    c.lineTo(60, 20);
+    const TBild sofort = bild.schnappschuss(); // before the program was idle
+    EXPECT_NE(&sofort.png(), &erst.png());
+    EXPECT_EQ(gelesen(sofort).pixelColor(30, 20), QColor(Qt::blue));
+    EXPECT_EQ(gelesen(erst).pixelColor(30, 20), QColor(Qt::white)) << "the first one stays";
+
+    bild.setBounds(0, 0, 120, 80);
+    bild.backing();
+    EXPECT_EQ(gelesen(bild.schnappschuss()).width(), 120);
+    bild.setzeVorhalten(false);
 }
 
 } // namespace
