@@ -233,27 +233,26 @@ void TCanvas::lineTo(int x, int y)
     int x1 = stiftX, y1 = stiftY, x2 = x, y2 = y;
     if (pen.style != TPenStyle::psClear && (x != stiftX || y != stiftY)
         && klemme(x1, y1, x2, y2, image.width(), image.height())) {
-        Maler m(image, *this, false);
         const bool einPixel = pen.width <= 1 && image.backing().devicePixelRatio() == 1.0;
-        if (einPixel && (x1 == x2 || y1 == y2)) {
-            // Grid lines and axes: the same pixels as below, as one rectangle.
-            const int links = x1 < x2 ? x1 : x2 + (x1 == x2 ? 0 : 1);
-            const int oben = y1 < y2 ? y1 : y2 + (y1 == y2 ? 0 : 1);
-            const int breite = x1 == x2 ? 1 : std::abs(x2 - x1);
-            const int hoehe = y1 == y2 ? 1 : std::abs(y2 - y1);
-            m.p.fillRect(QRect(links, oben, breite, hoehe), qc(pen.color));
-        } else if (einPixel) {
+        if (einPixel && x1 != x2 && y1 != y2) {
             // Bresenham without the end point, so joints of a polyline are set once (this
-            // matters in not-xor mode and keeps pixel positions exact). Only the pixels
-            // inside the image are handed to the painter, in one call.
+            // matters in not-xor mode and keeps pixel positions exact). The pixels inside the
+            // image go straight into the store: curves come as hundreds of short segments,
+            // and a painter for each would cost more than the pixels.
+            QImage &bild = image.backing();
+            uchar *anfang = bild.bits();
+            const qsizetype zeilenlaenge = bild.bytesPerLine();
+            const QRgb farbe = qc(pen.color).rgb();
+            const bool nichtXor = pen.mode == TPenMode::pmNotXor;
             const int breite = image.width(), hoehe = image.height();
             const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
             const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
             int err = dx + dy, px = x1, py = y1;
-            QPolygon punkte;
             while (px != x2 || py != y2) {
-                if (px >= 0 && py >= 0 && px < breite && py < hoehe)
-                    punkte << QPoint(px, py);
+                if (px >= 0 && py >= 0 && px < breite && py < hoehe) {
+                    QRgb &punkt = reinterpret_cast<QRgb *>(anfang + py * zeilenlaenge)[px];
+                    punkt = nichtXor ? ~(farbe ^ punkt) : farbe;
+                }
                 const int e2 = 2 * err;
                 if (e2 >= dy) {
                     err += dy;
@@ -264,11 +263,20 @@ void TCanvas::lineTo(int x, int y)
                     py += sy;
                 }
             }
-            m.p.setPen(QPen(qc(pen.color), 1));
-            m.p.drawPoints(punkte);
+            image.aktualisieren();
         } else {
-            // Wider pens, and high-DPI stores, where the line is drawn at device resolution.
-            m.p.drawLine(x1, y1, x2, y2);
+            Maler m(image, *this, false);
+            if (einPixel) {
+                // Grid lines and axes: the same pixels as above, as one rectangle.
+                const int links = x1 < x2 ? x1 : x2 + (x1 == x2 ? 0 : 1);
+                const int oben = y1 < y2 ? y1 : y2 + (y1 == y2 ? 0 : 1);
+                const int breite = x1 == x2 ? 1 : std::abs(x2 - x1);
+                const int hoehe = y1 == y2 ? 1 : std::abs(y2 - y1);
+                m.p.fillRect(QRect(links, oben, breite, hoehe), qc(pen.color));
+            } else {
+                // Wider pens, and high-DPI stores, where the line is drawn at device resolution.
+                m.p.drawLine(x1, y1, x2, y2);
+            }
         }
     }
     stiftX = x;

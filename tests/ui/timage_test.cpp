@@ -80,6 +80,44 @@ TEST_F(Leinwand, NotXorTwiceRestoresThePixels)
     EXPECT_EQ(bild.backing(), vorher);
 }
 
+// A slanted polyline as the curves are drawn: the pixels of the line from (0|0) to (6|2)
+// without its end, each joint set once, so not-xor twice restores everything.
+TEST_F(Leinwand, SlantedLinesSetTheirPixelsOnceAndNotXorUndoesThem)
+{
+    const QImage leer = bild.backing().copy();
+    c.pen.color = clRed;
+    c.moveTo(10, 10);
+    c.lineTo(16, 12);
+    c.lineTo(18, 20);
+    for (const auto &[x, y] : {std::pair {10, 10}, {11, 10}, {12, 11}, {13, 11}, {14, 11}, {15, 12},
+             {16, 12}, {16, 13}, {17, 16}, {18, 19}})
+        EXPECT_EQ(c.pixel(x, y), clRed) << x << "," << y;
+    EXPECT_EQ(c.pixel(18, 20), clWhite) << "the end point stays unset";
+    EXPECT_EQ(c.pixel(11, 11), clWhite);
+    int rot = 0;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 100; ++x)
+            rot += c.pixel(x, y) == clRed;
+    EXPECT_EQ(rot, 6 + 8);
+
+    c.pen.mode = TPenMode::pmNotXor;
+    c.pen.color = clBlue;
+    c.moveTo(0, 40);
+    c.lineTo(30, 50);
+    c.lineTo(60, 45);
+    EXPECT_EQ(c.pixel(0, 40), clBlue) << "not-xor of blue on white";
+    c.moveTo(0, 40);
+    c.lineTo(30, 50);
+    c.lineTo(60, 45);
+    c.pen = TPen {};
+    c.pen.color = clRed;
+    c.pen.mode = TPenMode::pmNotXor;
+    c.moveTo(10, 10);
+    c.lineTo(16, 12);
+    c.lineTo(18, 20);
+    EXPECT_EQ(bild.backing(), leer) << "red on red under not-xor gives white again";
+}
+
 TEST_F(Leinwand, TextStandsOnTheBrushColour)
 {
     c.brush.color = clYellow;
