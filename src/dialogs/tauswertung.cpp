@@ -379,6 +379,7 @@ void TAuswertung::fuelle(const TTestprotokoll &p)
     lb_prozent->setText(n > 0 ? q(prozentText(r, n) + " richtig") : QString());
     Diagramm->setzeGruppen(protokoll.gruppen());
     lb_status->clear();
+    lb_status->setToolTip({});
     modell->setze(&protokoll.aufgaben(), devicePixelRatioF());
     filtere();
     // The keyboard starts on the first row; nothing is highlighted before the student moves.
@@ -505,11 +506,15 @@ void TAuswertung::speichereAlsPdf()
     const std::string fehler = druck.speichere(*pfad);
     if (!fehler.empty()) {
         lb_status->clear();
+        lb_status->setToolTip({});
         zeigeWarnung(
             this, "Die Auswertung konnte nicht gespeichert werden.\n" + fehler, "Auswertung");
         return;
     }
-    lb_status->setText(q("Gespeichert: " + *pfad));
+    // The name alone: a long folder path would widen the window; the tooltip has it all.
+    const QString voll = q(*pfad);
+    lb_status->setText(QStringLiteral("Gespeichert: ") + QFileInfo(voll).fileName());
+    lb_status->setToolTip(voll);
 }
 
 } // namespace kelvora

@@ -382,7 +382,8 @@ TEST_F(Rueckblick, SavesThePdfWhereTheUserSaysStartingInTheDocumentsFolder)
     QTest::mouseClick(fenster.bt_pdf, Qt::LeftButton);
     EXPECT_TRUE(warnungen.empty());
     ASSERT_TRUE(QFileInfo::exists(ziel));
-    EXPECT_EQ(fenster.lb_status->text(), "Gespeichert: " + ziel);
+    EXPECT_EQ(fenster.lb_status->text(), "Gespeichert: Test 1.pdf");
+    EXPECT_EQ(fenster.lb_status->toolTip(), ziel);
     const std::string text = pdfText(ziel);
     EXPECT_NE(text.find("Punktestand: 2:7"), std::string::npos) << text;
     for (const Zeile &z : erwartet) {
