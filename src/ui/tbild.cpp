@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 #include <QThreadPool>
 
 #include <array>
@@ -123,7 +124,10 @@ TBild TBild::von(const QImage &bild)
         QByteArray bytes;
         QBuffer ziel(&bytes);
         ziel.open(QIODevice::WriteOnly);
-        kompakt(kopie).save(&ziel, "PNG");
+        // A light deflate: a third of the time of the default for a third more bytes.
+        QImageWriter schreiber(&ziel, "png");
+        schreiber.setQuality(70);
+        schreiber.write(kompakt(kopie));
         // The buffer serves again once nobody else holds the pixels.
         if (kopie.isDetached())
             ablage().gib(std::move(kopie));
