@@ -121,20 +121,14 @@ def im_hintergrund(name):
     kind = r"""
 import sys
 import pyatspi
-def alle(k):
-    yield k
-    for i in range(k.childCount):
-        c = k.getChildAtIndex(i)
-        if c is not None:
-            yield from alle(c)
 d = pyatspi.Registry.getDesktop(0)
 for i in range(d.childCount):
     a = d.getChildAtIndex(i)
     if a is not None and a.name.lower().startswith("kelvora"):
-        for k in alle(a):
-            if k.getRole() == pyatspi.ROLE_MENU_ITEM and k.name == sys.argv[1]:
-                k.queryAction().doAction(0)
-                sys.exit(0)
+        k = pyatspi.findDescendant(a, lambda k: k.getRole() == pyatspi.ROLE_MENU_ITEM and k.name == sys.argv[1])
+        if k is not None:
+            k.queryAction().doAction(0)
+            sys.exit(0)
 sys.exit(1)
 """
     return subprocess.Popen([sys.executable, "-c", kind, name])

@@ -1,4 +1,5 @@
 #include "support/fensterfixture.h"
+#include "support/probeaufgabe.h"
 
 #include "ui/tmeldung.h"
 #include "ui/tmemo.h"
@@ -9,29 +10,6 @@
 namespace kelvora::test {
 namespace {
 
-// A stand-in exercise: "42" is right, "x" malformed, anything else wrong.
-class TTestaufgabe : public Taufgabe
-{
-public:
-    TTestaufgabe(TAufgabenfenster &f, int zeilen)
-        : Taufgabe(f)
-    {
-        mo_frage.append("Frage");
-        loesung = "42";
-        for (int i = 0; i < zeilen; ++i)
-            al("Zeile");
-    }
-    void bewerten() override
-    {
-        if (leertest())
-            return;
-        if (ed_eingabe.text() == "x")
-            eingabefehler(meldungForm);
-        else
-            korrekt = ed_eingabe.text() == "42";
-    }
-};
-
 class Testablauf : public FensterTest
 {
 protected:
@@ -41,7 +19,8 @@ protected:
             ++erzeugt;
             if (id == 0)
                 return nullptr;
-            return std::make_unique<TTestaufgabe>(f, id == 2 ? 3 : 0);
+            return std::make_unique<TProbeaufgabe>(
+                f, std::vector<std::string> {"Frage"}, "42", id == 2 ? 3 : 0);
         };
     }
     void starte(int id = 1) { stelle(id); }

@@ -4,6 +4,7 @@
 #include "dialogs/tgruppendiagramm.h"
 #include "support/fensterfixture.h"
 #include "support/pdfleser.h"
+#include "support/probeaufgabe.h"
 #include "support/skriptquelle.h"
 #include "ui/tdateiwahl.h"
 #include "ui/tmeldung.h"
@@ -22,31 +23,6 @@
 
 namespace kelvora::test {
 namespace {
-
-// A stand-in exercise: "42" is right, "x" malformed, anything else wrong; 92 has a worked
-// solution.
-class TProbe : public Taufgabe
-{
-public:
-    TProbe(TAufgabenfenster &f, int id)
-        : Taufgabe(f)
-    {
-        mo_frage.append("Frage " + std::to_string(id) + ": ");
-        mo_frage.append("Was ist 6·7?");
-        loesung = "Lösung " + std::to_string(id);
-        if (id == 92)
-            al("x = 42");
-    }
-    void bewerten() override
-    {
-        if (leertest())
-            return;
-        if (ed_eingabe.text() == "x")
-            eingabefehler(meldungForm);
-        else
-            korrekt = ed_eingabe.text() == "42";
-    }
-};
 
 const std::initializer_list<int> klein {-2, -1, 0, 1, 2};
 
@@ -86,7 +62,10 @@ protected:
         form->erzeuger = [](int id, TAufgabenfenster &f) -> std::unique_ptr<Taufgabe> {
             if (id == 1 || id == 0)
                 return erzeugeAufgabe(id, f);
-            return std::make_unique<TProbe>(f, id);
+            const std::string n = std::to_string(id);
+            return std::make_unique<TProbeaufgabe>(f,
+                std::vector<std::string> {"Frage " + n + ": ", "Was ist 6·7?"}, "Lösung " + n,
+                id == 92 ? 1 : 0);
         };
         form->Auswertung = &fenster;
         setzeWarnungsfaenger(
