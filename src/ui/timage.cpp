@@ -73,6 +73,9 @@ TImage::~TImage() = default;
 
 QImage &TImage::backing()
 {
+    // No painter may stay on the store that is handed out (and maybe replaced below).
+    if (leinwand)
+        leinwand->schliesseLinien();
     // Keeps the drawing across resizes and screen changes; new area is white.
     const qreal dpr = d->dpr;
     const QSize logisch = widget() ? widget()->size() : QSize(1, 1);
@@ -228,17 +231,53 @@ bool klemme(int &x1, int &y1, int &x2, int &y2, int breite, int hoehe)
 
 } // namespace
 
+struct TCanvas::Linienmaler
+{
+    Linienmaler(QImage &bild, const TPen &stift)
+        : p(&bild)
+        , pen(stift)
+        , dpr(bild.devicePixelRatio())
+    {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        if (stift.mode == TPenMode::pmNotXor)
+            p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+        QPen q(qc(stift.color));
+        q.setWidth(std::max(1, stift.width));
+        q.setCapStyle(Qt::SquareCap);
+        q.setJoinStyle(Qt::MiterJoin);
+        p.setPen(q);
+        p.setBrush(Qt::NoBrush);
+    }
+    QPainter p;
+    TPen pen;
+    qreal dpr;
+};
+
+QPainter &TCanvas::linienmaler()
+{
+    if (linien && !(linien->pen == pen))
+        linien.reset();
+    if (!linien)
+        linien = std::make_unique<Linienmaler>(image.backing(), pen);
+    return linien->p;
+}
+
+void TCanvas::schliesseLinien()
+{
+    linien.reset();
+}
+
 void TCanvas::lineTo(int x, int y)
 {
     int x1 = stiftX, y1 = stiftY, x2 = x, y2 = y;
     if (pen.style != TPenStyle::psClear && (x != stiftX || y != stiftY)
         && klemme(x1, y1, x2, y2, image.width(), image.height())) {
-        const bool einPixel = pen.width <= 1 && image.backing().devicePixelRatio() == 1.0;
+        const qreal dpr = linien ? linien->dpr : image.backing().devicePixelRatio();
+        const bool einPixel = pen.width <= 1 && dpr == 1.0;
         if (einPixel && x1 != x2 && y1 != y2) {
             // Bresenham without the end point, so joints of a polyline are set once (this
             // matters in not-xor mode and keeps pixel positions exact). The pixels inside the
-            // image go straight into the store: curves come as hundreds of short segments,
-            // and a painter for each would cost more than the pixels.
+            // image go straight into the store: curves come as hundreds of short segments.
             QImage &bild = image.backing();
             uchar *anfang = bild.bits();
             const qsizetype zeilenlaenge = bild.bytesPerLine();
@@ -263,21 +302,18 @@ void TCanvas::lineTo(int x, int y)
                     py += sy;
                 }
             }
-            image.aktualisieren();
+        } else if (einPixel) {
+            // Grid lines and axes: the same pixels as above, as one rectangle.
+            const int links = x1 < x2 ? x1 : x2 + (x1 == x2 ? 0 : 1);
+            const int oben = y1 < y2 ? y1 : y2 + (y1 == y2 ? 0 : 1);
+            const int breite = x1 == x2 ? 1 : std::abs(x2 - x1);
+            const int hoehe = y1 == y2 ? 1 : std::abs(y2 - y1);
+            linienmaler().fillRect(QRect(links, oben, breite, hoehe), qc(pen.color));
         } else {
-            Maler m(image, *this, false);
-            if (einPixel) {
-                // Grid lines and axes: the same pixels as above, as one rectangle.
-                const int links = x1 < x2 ? x1 : x2 + (x1 == x2 ? 0 : 1);
-                const int oben = y1 < y2 ? y1 : y2 + (y1 == y2 ? 0 : 1);
-                const int breite = x1 == x2 ? 1 : std::abs(x2 - x1);
-                const int hoehe = y1 == y2 ? 1 : std::abs(y2 - y1);
-                m.p.fillRect(QRect(links, oben, breite, hoehe), qc(pen.color));
-            } else {
-                // Wider pens, and high-DPI stores, where the line is drawn at device resolution.
-                m.p.drawLine(x1, y1, x2, y2);
-            }
+            // Wider pens, and high-DPI stores, where the line is drawn at device resolution.
+            linienmaler().drawLine(x1, y1, x2, y2);
         }
+        image.aktualisieren();
     }
     stiftX = x;
     stiftY = y;

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QImage;
+class QPainter;
 
 namespace kelvora {
 
@@ -26,6 +27,7 @@ struct TPen
     int width = 1;
     TPenStyle style = TPenStyle::psSolid;
     TPenMode mode = TPenMode::pmCopy;
+    friend constexpr bool operator==(const TPen &, const TPen &) = default;
 };
 
 struct TBrush
@@ -77,6 +79,12 @@ private:
     struct Schrift;
     mutable std::unique_ptr<Schrift> schrift;
     const Schrift &schriftFuer(int punkte) const;
+    // A painter kept open for a run of lines with one pen: a curve comes as a hundred short
+    // segments. Anything else that touches the store ends it first.
+    struct Linienmaler;
+    std::unique_ptr<Linienmaler> linien;
+    QPainter &linienmaler();
+    void schliesseLinien();
     int stiftX = 0, stiftY = 0;
 };
 

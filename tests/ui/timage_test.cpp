@@ -118,6 +118,31 @@ TEST_F(Leinwand, SlantedLinesSetTheirPixelsOnceAndNotXorUndoesThem)
     EXPECT_EQ(bild.backing(), leer) << "red on red under not-xor gives white again";
 }
 
+// Wide strokes in a row share one painter; a new pen, a fill or a read in between must see
+// every stroke before it, and the next stroke takes the new pen.
+TEST_F(Leinwand, WideStrokesInARowTakeEachPenAsItIs)
+{
+    c.pen.width = 3;
+    c.pen.color = clRed;
+    c.moveTo(10, 10);
+    c.lineTo(40, 10);
+    EXPECT_EQ(c.pixel(20, 10), clRed);
+    c.pen.color = clBlue;
+    c.lineTo(40, 40);
+    EXPECT_EQ(c.pixel(40, 30), clBlue);
+    c.brush.color = clYellow;
+    c.fillRect(50, 50, 60, 60);
+    c.lineTo(10, 40);
+    EXPECT_EQ(c.pixel(20, 40), clBlue);
+    EXPECT_EQ(c.pixel(55, 55), clYellow);
+    c.pen.mode = TPenMode::pmNotXor;
+    c.moveTo(10, 40);
+    c.lineTo(30, 40);
+    EXPECT_EQ(c.pixel(20, 40), clWhite) << "blue over blue under not-xor";
+    EXPECT_EQ(c.pixel(20, 11), clRed) << "three pixels wide";
+    EXPECT_EQ(c.pixel(20, 12), clWhite);
+}
+
 TEST_F(Leinwand, TextStandsOnTheBrushColour)
 {
     c.brush.color = clYellow;
