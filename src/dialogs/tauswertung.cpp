@@ -24,7 +24,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
-#include <cmath>
+#include <algorithm>
 
 namespace kelvora {
 
@@ -460,9 +460,7 @@ void TAuswertung::zeigeBild(int zeile)
         = a.bild.breite() * 2 <= frei.width() && a.bild.hoehe() * 2 + 60 <= frei.height() ? 2 : 1;
     const qreal dpr = devicePixelRatioF();
     const QSize ziel = QSize(a.bild.breite(), a.bild.hoehe()) * faktor * dpr;
-    const bool ganz = std::abs(ziel.width() / double(img.width())
-                          - std::round(ziel.width() / double(img.width())))
-        < 1e-9;
+    const bool ganz = ziel.width() % img.width() == 0 && ziel.height() % img.height() == 0;
     QPixmap gross = QPixmap::fromImage(img.scaled(
         ziel, Qt::KeepAspectRatio, ganz ? Qt::FastTransformation : Qt::SmoothTransformation));
     gross.setDevicePixelRatio(dpr);
