@@ -1,8 +1,10 @@
 #include "ui/tbild.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QImageWriter>
+#include <QPointer>
 #include <QThreadPool>
 
 #include <array>
@@ -24,8 +26,8 @@ struct TBild::Daten
 
 namespace {
 
-// Buffers of packed pictures, kept for the next image of their size: a few, and a few
-// megabytes at most.
+// Buffers of packed pictures, kept for the next image of their size: two are enough for one
+// packing thread, and a few megabytes at most.
 class Ablage
 {
 public:
@@ -48,7 +50,7 @@ public:
         qsizetype bytes = bild.sizeInBytes();
         for (const QImage &b : frei)
             bytes += b.sizeInBytes();
-        if (frei.size() < 4 && bytes <= 16 * 1024 * 1024)
+        if (frei.size() < 2 && bytes <= 16 * 1024 * 1024)
             frei.push_back(std::move(bild));
     }
 
@@ -61,6 +63,19 @@ Ablage &ablage()
 {
     static Ablage a;
     return a;
+}
+
+// Pictures are packed one after the other on one thread of their own: it keeps up with the
+// quickest "weiter", and the other processors and their memory stay free. The thread goes
+// with the application, after finishing what is queued.
+QThreadPool &packer()
+{
+    static QPointer<QThreadPool> pool;
+    if (!pool) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(1);
+    }
+    return *pool;
 }
 
 // The pictures are line art with few colours: with at most 256 of them, a palette image holds
@@ -120,7 +135,7 @@ TBild TBild::von(const QImage &bild)
     daten->png = versprechen->get_future().share();
     // The copy shares the pixels; whoever draws on them detaches first, so the worker reads a
     // picture nobody changes.
-    QThreadPool::globalInstance()->start([kopie = bild, versprechen]() mutable {
+    packer().start([kopie = bild, versprechen]() mutable {
         QByteArray bytes;
         QBuffer ziel(&bytes);
         ziel.open(QIODevice::WriteOnly);
