@@ -35,16 +35,6 @@ QString q(const std::string &text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The picture of a record as an image at its device resolution.
-QImage bildVon(const TBild &bild)
-{
-    const std::string &png = bild.png();
-    QImage img = QImage::fromData(
-        reinterpret_cast<const uchar *>(png.data()), static_cast<int>(png.size()), "PNG");
-    img.setDevicePixelRatio(bild.pixelverhaeltnis());
-    return img;
-}
-
 const QSize daumen(120, 112);
 
 // The verdict keeps its colour in the selected row: the colour is half of what it says.
@@ -202,7 +192,7 @@ private:
     {
         QIcon &i = daumenbilder[static_cast<std::size_t>(zeile)];
         if (i.isNull()) {
-            const QImage img = bildVon(aufgabe(zeile).bild);
+            const QImage img = aufgabe(zeile).bild.bild();
             QPixmap p = QPixmap::fromImage(
                 img.scaled(daumen * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation));
             p.setDevicePixelRatio(dpr);
@@ -452,7 +442,7 @@ void TAuswertung::zeigeBild(int zeile)
     const TProtokollaufgabe &a = modell->aufgabe(zeile);
     if (a.bild.leer())
         return;
-    const QImage img = bildVon(a.bild);
+    const QImage img = a.bild.bild();
     // Twice the size where the screen has room, in whole steps so the grid stays sharp.
     const QScreen *schirm = screen();
     const QSize frei = schirm ? schirm->availableSize() * 0.85 : QSize(1024, 768);

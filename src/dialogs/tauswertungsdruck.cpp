@@ -290,10 +290,7 @@ void TAuswertungsdruck::drucke(QPagedPaintDevice &geraet)
         if (!b.bild.isEmpty()) {
             const QRectF ort(kasten.right() - innen - b.bild.width(), kasten.top() + innen,
                 b.bild.width(), b.bild.height());
-            const std::string &png = b.a->bild.png();
-            const QImage img = QImage::fromData(
-                reinterpret_cast<const uchar *>(png.data()), static_cast<int>(png.size()), "PNG");
-            p.drawImage(ort, img);
+            p.drawImage(ort, b.a->bild.bild());
             p.setPen(QPen(QColor(0x99, 0x99, 0x99), 0.2 * proMm));
             p.drawRect(ort);
             platz[i].bild = mm(ort);

@@ -178,6 +178,17 @@ double TBild::pixelverhaeltnis() const
     return d ? d->pixelverhaeltnis : 1;
 }
 
+QImage TBild::bild() const
+{
+    const std::string &bytes = png();
+    QImage ergebnis = QImage::fromData(
+        reinterpret_cast<const uchar *>(bytes.data()), static_cast<int>(bytes.size()), "PNG");
+    // A palette image scaled smoothly shows stray dots: in full colour it scales cleanly.
+    ergebnis = ergebnis.convertToFormat(QImage::Format_RGB32);
+    ergebnis.setDevicePixelRatio(pixelverhaeltnis());
+    return ergebnis;
+}
+
 const std::string &TBild::png() const
 {
     static const std::string nichts;

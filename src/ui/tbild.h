@@ -29,6 +29,8 @@ public:
     double pixelverhaeltnis() const;
     // The PNG file's bytes; empty for an empty picture.
     const std::string &png() const;
+    // The picture unpacked, in full colour at its device resolution; for the layer.
+    QImage bild() const;
 
     // The image's picture, packed in the background; for the layer. `von` shares the pixels
     // with the worker (whoever draws on `bild` afterwards copies them first); `kopieVon`

@@ -218,6 +218,9 @@ TEST_F(Leinwand, SnapshotKeepsTheDrawingAsItWas)
     QImage gelesen = QImage::fromData(
         reinterpret_cast<const uchar *>(png.data()), static_cast<int>(png.size()), "PNG");
     EXPECT_EQ(gelesen.convertToFormat(QImage::Format_RGB32), vorher);
+    // Unpacked in full colour: a palette image would scale with stray dots.
+    EXPECT_EQ(kopie.bild(), vorher);
+    EXPECT_EQ(kopie.bild().format(), QImage::Format_RGB32);
     EXPECT_EQ(c.pixel(10, 10), clBlue) << "the image itself goes on";
     EXPECT_TRUE(TBild().leer());
     EXPECT_TRUE(TBild().png().empty());
