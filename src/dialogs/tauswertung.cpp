@@ -490,8 +490,10 @@ void TAuswertung::speichereAlsPdf()
         this, "Auswertung als PDF speichern", vorschlag, "PDF-Dateien (*.pdf)", "pdf");
     if (!pfad)
         return;
-    TAuswertungsdruck druck(protokoll);
-    const std::string fehler = druck.speichere(*pfad);
+    // A long test takes a moment to lay out: say so with the cursor.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::string fehler = TAuswertungsdruck(protokoll).speichere(*pfad);
+    QApplication::restoreOverrideCursor();
     if (!fehler.empty()) {
         lb_status->clear();
         lb_status->setToolTip({});
