@@ -109,6 +109,9 @@ public:
         std::printf("%lld %ld %ld %ld %ld %ld %ld\n", bild, hwm, rss, nachher[0], nachher[1],
             nachher[2], nachher[3]);
         std::fflush(stdout);
+        // Quitting closes the windows, and closing during a test asks first: end it.
+        if (form)
+            form->bt_abbruch.click();
         QCoreApplication::quit();
     }
 

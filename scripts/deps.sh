@@ -9,7 +9,7 @@ pakete=(
   libgtest-dev googletest libbenchmark-dev
   clang-14 libclang-rt-14-dev clang-format
   xvfb xauth x11-utils xdotool dbus-x11 at-spi2-core python3-pyatspi
-  fonts-dejavu-core fonts-liberation2 fonts-freefont-ttf desktop-file-utils appstream dpkg-dev file
+  fonts-dejavu-core fonts-liberation2 fonts-freefont-ttf desktop-file-utils appstream dpkg-dev file poppler-utils
   libxcb1-dev libxcb-randr0-dev x11-xserver-utils lintian
 )
 

@@ -67,6 +67,57 @@ constexpr TKatalogzeile zeilen[] = {
     {101, 103, &Ttextaufgabe::CreateGehege},
 };
 
+// The types by id ranges; where the dialog splits a class (equations, properties), so does this.
+struct Typzeile
+{
+    int von, bis;
+    TAufgabentyp typ;
+};
+
+constexpr const char *inNormalform = "in Normalform";
+constexpr const char *inAllgemeinerForm = "in allgemeiner Form";
+constexpr const char *normalparabeln = "Normalparabeln";
+constexpr const char *allgemeineParabeln = "allgemeine Parabeln";
+
+constexpr Typzeile typen[] = {
+    {1, 6, {"Parabelpunkte markieren", 1}},
+    {7, 12, {"Gleichung ablesen", 1}},
+    {13, 18, {"Scheitelpunkt bestimmen", 2}},
+    {19, 22, {"Parabeln nach ihrem Scheitelpunkt sortieren", 2}},
+    {23, 25, {"y-Werte", 3}},
+    {26, 28, {"x-Werte", 3}},
+    {29, 31, {"Schnitt mit y-Achse", 3}},
+    {32, 34, {"Nullstellen", 3}},
+    {35, 35, {"nach Vieta", 4}},
+    {36, 38, {inNormalform, 4}},
+    {39, 41, {inAllgemeinerForm, 4}},
+    {42, 44, {inNormalform, 4}},
+    {45, 47, {inAllgemeinerForm, 4}},
+    {48, 48, {normalparabeln, 5}},
+    {49, 49, {allgemeineParabeln, 5}},
+    {50, 51, {normalparabeln, 5}},
+    {52, 52, {allgemeineParabeln, 5}},
+    {53, 53, {normalparabeln, 5}},
+    {54, 56, {"Parabeln mit einem Parameter", 5}},
+    {57, 59, {"Parabel - Gerade", 6}},
+    {60, 62, {"Parabel - Parabel", 6}},
+    {63, 68, {"Maximum und Minimum von Parabeln", 2}},
+    {69, 75, {"fallen und bremsen", 7}},
+    {76, 81, {"Geometrie", 7}},
+    {82, 91, {"Parabelformen", 7}},
+    {92, 103, {"Optimierung", 7}},
+};
+
+constexpr const char *ueberschriften[] = {
+    "1. Parabeln und ihre Gleichungen",
+    "2. Scheitelpunktuntersuchungen",
+    "3. Bestimmung besonderer x und y Werte",
+    "4. Quadratische Gleichungen lösen",
+    "5. Bestimmung von Parabeln nach ihren Eigenschaften",
+    "6. Bestimmung von Schnittpunkten",
+    "7. Anwendungen",
+};
+
 } // namespace
 
 std::span<const TKatalogzeile> katalog()
@@ -80,6 +131,19 @@ std::unique_ptr<Taufgabe> erzeugeAufgabe(int id, TAufgabenfenster &fenster)
         if (id >= z.von && id <= z.bis)
             return z.erzeuge(fenster, id - z.von);
     return nullptr;
+}
+
+TAufgabentyp aufgabentyp(int id)
+{
+    for (const Typzeile &z : typen)
+        if (id >= z.von && id <= z.bis)
+            return z.typ;
+    return {"", 0};
+}
+
+const char *gruppenueberschrift(int gruppe)
+{
+    return gruppe >= 1 && gruppe <= 7 ? ueberschriften[gruppe - 1] : "";
 }
 
 } // namespace kelvora

@@ -2,6 +2,7 @@
 
 #include "app/katalog.h"
 #include "dialogs/taufgabentypen.h"
+#include "dialogs/tauswertung.h"
 #include "dialogs/teingabehinweise.h"
 #include "dialogs/tloesungsblatt.h"
 #include "exercises/base/zufall.h"
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 
@@ -52,6 +54,7 @@ TForm1::TForm1()
     , N30Minuten1(eintrag(this, "&30 Minuten"))
     , Aufgabentypen1(eintrag(this, "&Aufgabentypen"))
     , Eingabehinweise1(eintrag(this, "&Eingabehinweise"))
+    , Auswertung1(eintrag(this, "A&uswertung"))
     , erzeuger(erzeugeAufgabe)
     , fenster {Memo1, Edit1, lb_meldung, Image1, CheckBox1, bt_ls}
 {
@@ -191,6 +194,11 @@ TForm1::TForm1()
     Eingabehinweise1.action()->setObjectName(QStringLiteral("Eingabehinweise1"));
     Eingabehinweise1.onClick = [this] { Eingabehinweise1Click(); };
     menuBar()->addAction(Eingabehinweise1.action());
+    // The review of the last test: there is none before a test has ended.
+    Auswertung1.action()->setObjectName(QStringLiteral("Auswertung1"));
+    Auswertung1.onClick = [this] { Auswertung1Click(); };
+    Auswertung1.setEnabled(false);
+    menuBar()->addAction(Auswertung1.action());
 
     Timer1.setInterval(1000);
     Timer1.onTimer = [this] { Timer1Timer(); };
@@ -228,6 +236,16 @@ void TForm1::keyPressEvent(QKeyEvent *e)
     QMainWindow::keyPressEvent(e);
 }
 
+void TForm1::closeEvent(QCloseEvent *e)
+{
+    if (protokoll.laeuft()
+        && !frageJaNein(this, "Der Test läuft noch. Kelvora trotzdem beenden?", "Kelvora")) {
+        e->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(e);
+}
+
 void TForm1::setzeLoesungsblatt(Tloesungsblatt *blatt)
 {
     Loesungsblatt = blatt;
@@ -239,6 +257,11 @@ void TForm1::setzeErgebnis(TColor farbe, const char *inWorten)
     Shape1.setBrushColor(farbe);
     // The light's colour in words, for screen readers.
     Shape1.setAccessibleDescription(inWorten);
+}
+
+TBild TForm1::bildDerAufgabe()
+{
+    return Image1.visible() ? Image1.schnappschuss() : TBild {};
 }
 
 void TForm1::FormCreate()
@@ -263,6 +286,10 @@ void TForm1::N5Minuten1Click(const TMenuItem &sender)
     bt_weiter.setEnabled(true);
     bt_abbruch.setEnabled(true);
     Aufgabentypen1.setEnabled(false);
+    Auswertung1.setEnabled(false);
+    protokoll.beginne(testdauer, jetzt());
+    // Every exercise's picture goes to the record: packed when idle, not on "weiter".
+    Image1.setzeVorhalten(true);
     beantwortet = true;
     bt_weiterClick();
 }
@@ -273,11 +300,17 @@ void TForm1::bt_weiterClick()
     // Only an exercise that was posed can be counted wrong (an empty selection poses none).
     if (!beantwortet && aufgabe)
         wertung(-1);
+    if (aufgabe)
+        protokoll.verlassen(sekunden, bildDerAufgabe());
     beantwortet = false;
     lb_meldung.hide();
     aufgabe.reset();
     const int id = folge->naechstes();
     aufgabe = erzeuger(id, fenster);
+    if (aufgabe) {
+        const TAufgabentyp typ = aufgabentyp(id);
+        protokoll.gestellt(id, typ.name, typ.gruppe, Memo1.lines(), aufgabe->loesung);
+    }
     bt_ok.setEnabled(aufgabe != nullptr);
     bt_vorrechnen.setVisible(aufgabe && aufgabe->zeilenzahl > 0);
     setzeErgebnis(clWhite, "");
@@ -292,6 +325,8 @@ void TForm1::bt_okClick()
     lb_meldung.hide();
     aufgabe->ungueltig = false;
     aufgabe->bewerten();
+    protokoll.eingegeben(
+        aufgabe->eingabe(), aufgabe->ungueltig, lb_meldung.caption(), aufgabe->korrekt, sekunden);
     if (aufgabe->ungueltig)
         return;
     if (aufgabe->korrekt) {
@@ -313,6 +348,7 @@ void TForm1::bt_lsClick()
         return;
     aufgabe->loesen();
     bt_ok.setEnabled(false);
+    protokoll.loesungGezeigt(sekunden);
     if (!beantwortet)
         wertung(-1);
     beantwortet = true;
@@ -327,6 +363,7 @@ void TForm1::bt_vorrechnenClick()
         Loesungsblatt->zeige();
     // The test may have ended while the sheet was open; the exercise is still the same.
     bt_ok.setEnabled(false);
+    protokoll.loesungswegGezeigt(sekunden);
     if (!beantwortet)
         wertung(-1);
     beantwortet = true;
@@ -339,6 +376,10 @@ void TForm1::bt_abbruchClick()
     for (TButton *b : {&bt_weiter, &bt_ls, &bt_ok, &bt_abbruch})
         b->setEnabled(false);
     Aufgabentypen1.setEnabled(true);
+    if (protokoll.laeuft())
+        protokoll.beende(sekunden, aufgabe ? bildDerAufgabe() : TBild {});
+    Image1.setzeVorhalten(false);
+    Auswertung1.setEnabled(protokoll.beendet() && !protokoll.aufgaben().empty());
 }
 
 void TForm1::Timer1Timer()
@@ -430,6 +471,12 @@ void TForm1::Eingabehinweise1Click()
 {
     if (Eingabehinweise)
         Eingabehinweise->zeige();
+}
+
+void TForm1::Auswertung1Click()
+{
+    if (Auswertung && protokoll.beendet())
+        Auswertung->zeige(protokoll);
 }
 
 void TForm1::wertung(int d)

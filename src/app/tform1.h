@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/tfolge.h"
+#include "app/ttestprotokoll.h"
 #include "exercises/base/taufgabe.h"
 #include "ui/tbutton.h"
 #include "ui/tcheckbox.h"
@@ -21,6 +22,7 @@
 namespace kelvora {
 
 class TAufgabentypen;
+class TAuswertung;
 class Teingabehinweise;
 class Tloesungsblatt;
 
@@ -59,6 +61,7 @@ public:
     TMenuItem N30Minuten1;
     TMenuItem Aufgabentypen1;
     TMenuItem Eingabehinweise1;
+    TMenuItem Auswertung1;
 
     std::unique_ptr<Taufgabe> aufgabe;
     std::unique_ptr<TFolge> folge;
@@ -71,6 +74,9 @@ public:
     int hoeheFalsch = 0;
     int balkenhoehe = 0;
 
+    // What happened in the current or last test, for its review.
+    TTestprotokoll protokoll;
+
     // Makes the exercise an id names; the catalogue, unless a test puts its own exercises in.
     std::function<std::unique_ptr<Taufgabe>(int id, TAufgabenfenster &fenster)> erzeuger;
 
@@ -78,6 +84,7 @@ public:
     TAufgabentypen *Aufgabentypen = nullptr;
     Teingabehinweise *Eingabehinweise = nullptr;
     Tloesungsblatt *Loesungsblatt = nullptr;
+    TAuswertung *Auswertung = nullptr;
     void setzeLoesungsblatt(Tloesungsblatt *blatt);
 
     // The controls an exercise borrows.
@@ -94,15 +101,20 @@ public:
     void Edit1Enter();
     void Aufgabentypen1Click();
     void Eingabehinweise1Click();
+    void Auswertung1Click();
     void wertung(int d);
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    // Closing while a test runs asks first: a stray click must not throw the test away.
+    void closeEvent(QCloseEvent *e) override;
 
 private:
     // Adds the chosen form variants of a six-variant type starting at id f.
     void formVarianten(TAufgabenmenge &menge, int f) const;
     void setzeErgebnis(TColor farbe, const char *inWorten);
+    // The graph or picture of the current exercise for the record, if it shows one.
+    TBild bildDerAufgabe();
     TAufgabenfenster fenster;
 };
 

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -126,6 +127,12 @@ struct TImage::Daten
     qreal dpr = 1; // of the screen the image was last painted on
     bool neuMalenAussteht = false; // an update is queued; one is enough for many strokes
     std::optional<TPixelpunkt> kreuz;
+    // Counts the strokes, so that a snapshot knows whether it still shows the drawing.
+    unsigned stand = 0;
+    bool vorhalten = false;
+    bool vorratAussteht = false; // a snapshot is queued for when the program is idle
+    TBild vorrat;
+    unsigned vorratStand = 0;
 };
 
 TImage::TImage(QWidget *parent)
@@ -142,6 +149,9 @@ TImage::~TImage() = default;
 
 QImage &TImage::backing()
 {
+    // No painter may stay on the store that is handed out (and maybe replaced below).
+    if (leinwand)
+        leinwand->schliesseLinien();
     // Keeps the drawing across resizes and screen changes; new area is white.
     const qreal dpr = d->dpr;
     const QSize logisch = widget() ? widget()->size() : QSize(1, 1);
@@ -156,15 +166,42 @@ QImage &TImage::backing()
             p.drawImage(QPoint(0, 0), d->store);
         }
         d->store = std::move(neu);
+        ++d->stand;
     }
     return d->store;
 }
 
+TBild TImage::schnappschuss()
+{
+    if (d->vorrat.leer() || d->vorratStand != d->stand) {
+        d->vorrat = TBild::kopieVon(backing());
+        d->vorratStand = d->stand;
+    }
+    return d->vorrat;
+}
+
+void TImage::setzeVorhalten(bool an)
+{
+    d->vorhalten = an;
+    if (!an)
+        d->vorrat = TBild {};
+}
+
 void TImage::aktualisieren()
 {
+    ++d->stand;
     if (widget() && !d->neuMalenAussteht) {
         d->neuMalenAussteht = true;
         widget()->update();
+    }
+    // After the repaint that is queued now: a zero timer runs once the queue is empty.
+    if (d->vorhalten && !d->vorratAussteht && widget()) {
+        d->vorratAussteht = true;
+        QTimer::singleShot(0, widget(), [this] {
+            d->vorratAussteht = false;
+            if (d->vorhalten)
+                schnappschuss();
+        });
     }
 }
 
@@ -321,32 +358,67 @@ bool klemme(int &x1, int &y1, int &x2, int &y2, int breite, int hoehe)
 
 } // namespace
 
+struct TCanvas::Linienmaler
+{
+    Linienmaler(QImage &bild, const TPen &stift)
+        : p(&bild)
+        , pen(stift)
+        , dpr(bild.devicePixelRatio())
+    {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        if (stift.mode == TPenMode::pmNotXor)
+            p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+        QPen q(qc(stift.color));
+        q.setWidth(std::max(1, stift.width));
+        q.setCapStyle(Qt::SquareCap);
+        q.setJoinStyle(Qt::MiterJoin);
+        p.setPen(q);
+        p.setBrush(Qt::NoBrush);
+    }
+    QPainter p;
+    TPen pen;
+    qreal dpr;
+};
+
+QPainter &TCanvas::linienmaler()
+{
+    if (linien && !(linien->pen == pen))
+        linien.reset();
+    if (!linien)
+        linien = std::make_unique<Linienmaler>(image.backing(), pen);
+    return linien->p;
+}
+
+void TCanvas::schliesseLinien()
+{
+    linien.reset();
+}
+
 void TCanvas::lineTo(int x, int y)
 {
     int x1 = stiftX, y1 = stiftY, x2 = x, y2 = y;
     if (pen.style != TPenStyle::psClear && (x != stiftX || y != stiftY)
         && klemme(x1, y1, x2, y2, image.width(), image.height())) {
-        Maler m(image, *this, false);
-        const bool einPixel = pen.width <= 1 && image.backing().devicePixelRatio() == 1.0;
-        if (einPixel && (x1 == x2 || y1 == y2)) {
-            // Grid lines and axes: the same pixels as below, as one rectangle.
-            const int links = x1 < x2 ? x1 : x2 + (x1 == x2 ? 0 : 1);
-            const int oben = y1 < y2 ? y1 : y2 + (y1 == y2 ? 0 : 1);
-            const int breite = x1 == x2 ? 1 : std::abs(x2 - x1);
-            const int hoehe = y1 == y2 ? 1 : std::abs(y2 - y1);
-            m.p.fillRect(QRect(links, oben, breite, hoehe), qc(pen.color));
-        } else if (einPixel) {
+        const qreal dpr = linien ? linien->dpr : image.backing().devicePixelRatio();
+        const bool einPixel = pen.width <= 1 && dpr == 1.0;
+        if (einPixel && x1 != x2 && y1 != y2) {
             // Bresenham without the end point, so joints of a polyline are set once (this
-            // matters in not-xor mode and keeps pixel positions exact). Only the pixels
-            // inside the image are handed to the painter, in one call.
+            // matters in not-xor mode and keeps pixel positions exact). The pixels inside the
+            // image go straight into the store: curves come as hundreds of short segments.
+            QImage &bild = image.backing();
+            uchar *anfang = bild.bits();
+            const qsizetype zeilenlaenge = bild.bytesPerLine();
+            const QRgb farbe = qc(pen.color).rgb();
+            const bool nichtXor = pen.mode == TPenMode::pmNotXor;
             const int breite = image.width(), hoehe = image.height();
             const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
             const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
             int err = dx + dy, px = x1, py = y1;
-            QPolygon punkte;
             while (px != x2 || py != y2) {
-                if (px >= 0 && py >= 0 && px < breite && py < hoehe)
-                    punkte << QPoint(px, py);
+                if (px >= 0 && py >= 0 && px < breite && py < hoehe) {
+                    QRgb &punkt = reinterpret_cast<QRgb *>(anfang + py * zeilenlaenge)[px];
+                    punkt = nichtXor ? ~(farbe ^ punkt) : farbe;
+                }
                 const int e2 = 2 * err;
                 if (e2 >= dy) {
                     err += dy;
@@ -357,12 +429,18 @@ void TCanvas::lineTo(int x, int y)
                     py += sy;
                 }
             }
-            m.p.setPen(QPen(qc(pen.color), 1));
-            m.p.drawPoints(punkte);
+        } else if (einPixel) {
+            // Grid lines and axes: the same pixels as above, as one rectangle.
+            const int links = x1 < x2 ? x1 : x2 + (x1 == x2 ? 0 : 1);
+            const int oben = y1 < y2 ? y1 : y2 + (y1 == y2 ? 0 : 1);
+            const int breite = x1 == x2 ? 1 : std::abs(x2 - x1);
+            const int hoehe = y1 == y2 ? 1 : std::abs(y2 - y1);
+            linienmaler().fillRect(QRect(links, oben, breite, hoehe), qc(pen.color));
         } else {
             // Wider pens, and high-DPI stores, where the line is drawn at device resolution.
-            m.p.drawLine(x1, y1, x2, y2);
+            linienmaler().drawLine(x1, y1, x2, y2);
         }
+        image.aktualisieren();
     }
     stiftX = x;
     stiftY = y;

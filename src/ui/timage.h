@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/tbild.h"
 #include "ui/tcolor.h"
 #include "ui/tpixelpunkt.h"
 #include "ui/tsteuerelement.h"
@@ -12,6 +13,7 @@
 #include <vector>
 
 class QImage;
+class QPainter;
 
 namespace kelvora {
 
@@ -27,6 +29,7 @@ struct TPen
     int width = 1;
     TPenStyle style = TPenStyle::psSolid;
     TPenMode mode = TPenMode::pmCopy;
+    friend constexpr bool operator==(const TPen &, const TPen &) = default;
 };
 
 struct TBrush
@@ -90,6 +93,12 @@ private:
     struct Schrift;
     mutable std::unique_ptr<Schrift> schrift;
     const Schrift &schriftFuer(int punkte) const;
+    // A painter kept open for a run of lines with one pen: a curve comes as a hundred short
+    // segments. Anything else that touches the store ends it first.
+    struct Linienmaler;
+    std::unique_ptr<Linienmaler> linien;
+    QPainter &linienmaler();
+    void schliesseLinien();
     int stiftX = 0, stiftY = 0;
 };
 
@@ -142,6 +151,13 @@ public:
     static constexpr int rahmenbreite = 2;
     static constexpr int kreuzLuecke = 4; // free pixels between the centre and each arm
     static constexpr int kreuzArm = 8; // length of an arm, 3 pixels wide
+
+    // The drawing as it is now, packed in the background.
+    TBild schnappschuss();
+    // Keep a snapshot of the latest drawing, taken when the program is idle after drawing:
+    // then schnappschuss() costs nothing at the moment it is asked for, if nothing was drawn
+    // since.
+    void setzeVorhalten(bool an);
 
     // The backing store; for the layer and for tests.
     QImage &backing();

@@ -14,4 +14,12 @@ void zeigeWarnung(QWidget *eltern, const std::string &text, const std::string &t
 using TWarnungsfaenger = std::function<void(const std::string &text, const std::string &titel)>;
 void setzeWarnungsfaenger(TWarnungsfaenger faenger);
 
+// A modal question with "Ja" and "Nein": true for "Ja". "Nein" is the default button and Esc
+// means "Nein", so a slip of Enter or Esc changes nothing.
+bool frageJaNein(QWidget *eltern, const std::string &text, const std::string &titel);
+
+// Tests answer the question instead of blocking on it; the catcher stays until reset.
+using TFragefaenger = std::function<bool(const std::string &text, const std::string &titel)>;
+void setzeFragefaenger(TFragefaenger faenger);
+
 } // namespace kelvora

@@ -245,6 +245,62 @@ def markieren_lesen():
     print("announced changes of the graph:", beschreibungen[vorher:].count("Grafik"))
 
 
+def im_hintergrund(name):
+    """Chooses the menu entry `name` from another process: its handler runs a modal window,
+    and the action's reply comes only when that window closes."""
+    kind = r"""
+import sys
+import pyatspi
+d = pyatspi.Registry.getDesktop(0)
+for i in range(d.childCount):
+    a = d.getChildAtIndex(i)
+    if a is not None and a.name.lower().startswith("kelvora"):
+        k = pyatspi.findDescendant(a, lambda k: k.getRole() == pyatspi.ROLE_MENU_ITEM and k.name == sys.argv[1])
+        if k is not None:
+            k.queryAction().doAction(0)
+            sys.exit(0)
+sys.exit(1)
+"""
+    return subprocess.Popen([sys.executable, "-c", kind, name])
+
+
+def erwartetes_urteil():
+    """The first row's verdict in words, from what was done above."""
+    if uebersprungen:
+        return "übersprungen"
+    if licht.description in ("richtig", "falsch"):
+        return licht.description + ", Lösung angesehen"
+    return "Lösung angezeigt"
+
+
+def lies_auswertung():
+    """The review after the test: the header's score and one row's verdict, in words."""
+    abbrechen = finde(fenster, lambda k: k.getRole() == pyatspi.ROLE_PUSH_BUTTON and k.name == "abbrechen")
+    aktion(abbrechen)
+    eintrag = warte(lambda: finde(fenster, lambda k: k.getRole() == pyatspi.ROLE_MENU_ITEM
+                                  and k.name == "Auswertung"), "the menu entry Auswertung")
+    warte(lambda: eintrag.getState().contains(pyatspi.STATE_ENABLED), "Auswertung enabled after the test")
+    kind = im_hintergrund("Auswertung")
+    dialog = warte(lambda: finde(a, lambda k: k.getRole() == pyatspi.ROLE_DIALOG and k.name == "Auswertung"
+                                 and sichtbar(k)), "the review window")
+    stand = warte(lambda: finde(dialog, lambda k: k.description == "Punktestand"), "the review's score")
+    print("review score:", stand.name)
+    if stand.name != punkte.name:
+        fail("the review says %r, the main window %r" % (stand.name, punkte.name))
+    liste = warte(lambda: finde(dialog, lambda k: k.name == "Aufgaben"), "the list of exercises")
+    tabelle = liste.queryTable()
+    spalte = next(i for i in range(tabelle.nColumns) if tabelle.getColumnDescription(i) == "Bewertung")
+    urteil = tabelle.getAccessibleAt(0, spalte).name
+    print("first row's verdict:", urteil)
+    if urteil != erwartetes_urteil():
+        fail("the first row reads %r, expected %r" % (urteil, erwartetes_urteil()))
+    schliessen = finde(dialog, lambda k: k.getRole() == pyatspi.ROLE_PUSH_BUTTON and k.name == "Schließen")
+    aktion(schliessen)
+    warte(lambda: kind.poll() is not None, "the review to close")
+
+
+# The review first, of the test played above; then the graph's readings in fresh tests.
+lies_auswertung()
 anordnen_lesen()
 markieren_lesen()
 proc.kill()

@@ -1,12 +1,19 @@
 #include "exercises/parabola/tywert.h"
 #include "support/fensterfixture.h"
 
+#include "dialogs/tauswertung.h"
 #include "exercises/base/zahltext.h"
 #include "exercises/base/zufall.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
 
 namespace kelvora::test {
 namespace {
@@ -47,6 +54,65 @@ TEST_F(Tastatur, WholeExerciseWithoutMouse)
     EXPECT_TRUE(form->bt_ok.enabled()) << "the second Enter means weiter";
     EXPECT_EQ(form->Edit1.text(), "");
     EXPECT_EQ(QApplication::focusWidget(), form->Edit1.widget());
+}
+
+// The review by keyboard: Alt+U opens it with the list in hand; Tab walks filter, list and
+// buttons; Space ticks the filter; Esc closes it.
+TEST_F(Tastatur, ReviewWithoutMouse)
+{
+    TAuswertung fenster(form.get());
+    form->Auswertung = &fenster;
+    stelle(23);
+    QTest::keyClicks(form->Edit1.widget(), "1");
+    taste(Qt::Key_Return);
+    form->bt_abbruch.click();
+    ASSERT_TRUE(form->Auswertung1.enabled());
+    bool gesehen = false;
+    QTimer::singleShot(0, [&] {
+        ASSERT_EQ(QApplication::activeModalWidget(), &fenster);
+        gesehen = true;
+        // A window manager activates the new window; offscreen there is none.
+        fenster.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &fenster; }));
+        EXPECT_EQ(QApplication::focusWidget(), fenster.Liste) << "the list has the keyboard";
+        const std::vector<QWidget *> reihe {
+            fenster.bt_pdf, fenster.bt_schliessen, fenster.cb_nurFalsche, fenster.Liste};
+        for (QWidget *w : reihe) {
+            taste(Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), w) << w->objectName().toStdString();
+        }
+        taste(Qt::Key_Tab, Qt::ShiftModifier);
+        taste(Qt::Key_Space);
+        EXPECT_TRUE(fenster.cb_nurFalsche->isChecked());
+        taste(Qt::Key_Escape);
+    });
+    taste(Qt::Key_U, Qt::AltModifier);
+    EXPECT_TRUE(gesehen) << "Alt+U opens the review";
+    EXPECT_FALSE(fenster.isVisible());
+}
+
+// The question on closing during a test: Esc and Enter both keep the window, Shift+Tab and
+// Space on "Ja" close it.
+TEST_F(Tastatur, CloseQuestionWithoutMouse)
+{
+    stelle(23);
+    auto schliessen = [this](std::vector<std::pair<int, Qt::KeyboardModifiers>> tasten) {
+        QTimer::singleShot(0, [tasten] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            box->activateWindow();
+            ASSERT_TRUE(QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }));
+            EXPECT_EQ(box->text(), "Der Test läuft noch. Kelvora trotzdem beenden?");
+            for (const auto &[k, mod] : tasten)
+                taste(k, mod);
+        });
+        QCloseEvent e;
+        QApplication::sendEvent(form.get(), &e);
+        return e.isAccepted();
+    };
+    EXPECT_FALSE(schliessen({{Qt::Key_Escape, Qt::NoModifier}}));
+    EXPECT_FALSE(schliessen({{Qt::Key_Return, Qt::NoModifier}}));
+    EXPECT_TRUE(schliessen({{Qt::Key_Tab, Qt::ShiftModifier}, {Qt::Key_Space, Qt::NoModifier}}));
 }
 
 TEST_F(Tastatur, TabOrderFollowsTheButtons)

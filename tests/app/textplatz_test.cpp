@@ -12,6 +12,7 @@
 #include "app/katalog.h"
 #include "app/tform1.h"
 #include "dialogs/taufgabentypen.h"
+#include "dialogs/tauswertung.h"
 #include "dialogs/teingabehinweise.h"
 #include "dialogs/tloesungsblatt.h"
 #include "exercises/base/zufall.h"
@@ -406,6 +407,7 @@ struct Programm
     Programm()
     {
         form->Aufgabentypen = &aufgabentypen;
+        form->Auswertung = &auswertung;
         form->Eingabehinweise = &eingabehinweise;
         form->setzeLoesungsblatt(&loesungsblatt);
         // The clock stays out of it.
@@ -437,6 +439,7 @@ struct Programm
     TAufgabentypen aufgabentypen {form.get()};
     Teingabehinweise eingabehinweise {form.get()};
     Tloesungsblatt loesungsblatt {form.get()};
+    TAuswertung auswertung {form.get()};
 };
 
 // The leaf entries of a menu, in order, with their paths.

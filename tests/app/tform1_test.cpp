@@ -1,32 +1,14 @@
 #include "support/fensterfixture.h"
+#include "support/probeaufgabe.h"
 
+#include "ui/tmeldung.h"
 #include "ui/tmemo.h"
+
+#include <QApplication>
+#include <QCloseEvent>
 
 namespace kelvora::test {
 namespace {
-
-// A stand-in exercise: "42" is right, "x" malformed, anything else wrong.
-class TTestaufgabe : public Taufgabe
-{
-public:
-    TTestaufgabe(TAufgabenfenster &f, int zeilen)
-        : Taufgabe(f)
-    {
-        mo_frage.append("Frage");
-        loesung = "42";
-        for (int i = 0; i < zeilen; ++i)
-            al("Zeile");
-    }
-    void bewerten() override
-    {
-        if (leertest())
-            return;
-        if (ed_eingabe.text() == "x")
-            eingabefehler(meldungForm);
-        else
-            korrekt = ed_eingabe.text() == "42";
-    }
-};
 
 class Testablauf : public FensterTest
 {
@@ -37,7 +19,8 @@ protected:
             ++erzeugt;
             if (id == 0)
                 return nullptr;
-            return std::make_unique<TTestaufgabe>(f, id == 2 ? 3 : 0);
+            return std::make_unique<TProbeaufgabe>(
+                f, std::vector<std::string> {"Frage"}, "42", id == 2 ? 3 : 0);
         };
     }
     void starte(int id = 1) { stelle(id); }
@@ -239,6 +222,36 @@ TEST_F(Testablauf, EnterMeansOkThenWeiter)
 }
 
 // Bar heights: balkenhoehe 319 in a 300 s test.
+// Closing the window during a test asks first; "Nein" keeps it, and with no test it just closes.
+TEST_F(Testablauf, ClosingDuringATestAsksFirst)
+{
+    std::vector<std::string> fragen;
+    bool antwort = false;
+    setzeFragefaenger([&](const std::string &text, const std::string &titel) {
+        fragen.push_back(text);
+        EXPECT_EQ(titel, "Kelvora");
+        return antwort;
+    });
+    auto schliessen = [this] {
+        QCloseEvent e;
+        QApplication::sendEvent(form.get(), &e);
+        return e.isAccepted();
+    };
+    EXPECT_TRUE(schliessen()) << "no test yet";
+    starte();
+    EXPECT_FALSE(schliessen());
+    ASSERT_EQ(fragen.size(), 1u);
+    EXPECT_EQ(fragen[0], "Der Test läuft noch. Kelvora trotzdem beenden?");
+    EXPECT_TRUE(form->Timer1.enabled()) << "the test goes on";
+    antwort = true;
+    EXPECT_TRUE(schliessen());
+    form->bt_abbruch.click();
+    antwort = false;
+    EXPECT_TRUE(schliessen()) << "the test is over";
+    EXPECT_EQ(fragen.size(), 2u);
+    setzeFragefaenger(nullptr);
+}
+
 struct Balkenfall
 {
     int sekunden, richtig, falsch;

@@ -1,16 +1,23 @@
 // A seeded random walk over the main window as a restless student would use it: tests of all
 // lengths, the exercise-type dialog with random boxes, answers of any text, "lösen",
-// "vorrechen", "abbrechen", clicks, ticks. After every step the window must agree with a
-// model kept from the actions alone.
+// "vorrechen", "abbrechen", clicks, ticks, the review of the last test and closing the window.
+// After every step the window must agree with a model kept from the actions alone.
 #include "app/katalog.h"
 #include "dialogs/taufgabentypen.h"
+#include "dialogs/tauswertung.h"
 #include "dialogs/teingabehinweise.h"
 #include "dialogs/tloesungsblatt.h"
 #include "exercises/base/zufall.h"
 #include "support/fensterfixture.h"
+#include "ui/tdateiwahl.h"
 #include "ui/tmeldung.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 
 #include <cstdio>
@@ -65,6 +72,8 @@ struct Modell
     int falsch = 0;
     int sekunden = 0;
     int testdauer = 0;
+    int gestellt = 0; // exercises posed in the current or last test
+    bool auswertbar = false; // a test has ended with an exercise posed, none runs since
 };
 
 class Zufallssitzung : public FensterTest, public ::testing::WithParamInterface<unsigned>
@@ -76,6 +85,10 @@ protected:
         form->Aufgabentypen = &dialog;
         form->Eingabehinweise = &hinweise;
         form->setzeLoesungsblatt(&blatt);
+        form->Auswertung = &auswertung;
+        // Saving is asked for and cancelled: the walk writes no files.
+        setzeDateiwahlfaenger(
+            [](const std::string &, const std::string &) { return std::nullopt; });
         setzeWarnungsfaenger(
             [this](const std::string &text, const std::string &) { warnungen.push_back(text); });
         form->erzeuger = [this](int id, TAufgabenfenster &f) {
@@ -94,6 +107,7 @@ protected:
     ~Zufallssitzung() override
     {
         setzeWarnungsfaenger(nullptr);
+        setzeDateiwahlfaenger(nullptr);
         form->setzeLoesungsblatt(nullptr);
     }
 
@@ -170,7 +184,7 @@ protected:
         if (m.sekunden > m.testdauer) {
             uhrEnden += m.laufend;
             m.uhrAn = false;
-            m.laufend = false;
+            ende();
         }
     }
 
@@ -182,6 +196,15 @@ protected:
         m.bewertet = false;
         m.uhrAn = true;
         m.aufgabeDa = form->folge->anzahl > 0;
+        m.gestellt += m.aufgabeDa;
+    }
+
+    // The end of a running test: its review opens up if it posed anything.
+    void ende()
+    {
+        if (m.laufend)
+            m.auswertbar = m.gestellt > 0;
+        m.laufend = false;
     }
 
     void werte()
@@ -258,11 +281,44 @@ protected:
         }
         if (wahl < 545) {
             if (form->bt_abbruch.enabled()) {
-                m.laufend = false;
+                ende();
                 m.uhrAn = false;
             }
             klicke(form->bt_abbruch);
             return "abbrechen";
+        }
+        if (wahl < 555) {
+            EXPECT_EQ(form->Auswertung1.enabled(), m.auswertbar);
+            if (!form->Auswertung1.enabled())
+                return "review (disabled)";
+            schliesseModal(&auswertung, [this] {
+                EXPECT_EQ(auswertung.Liste->model()->rowCount(), m.gestellt);
+                EXPECT_EQ(auswertung.lb_punkte->text().toStdString(), form->lb_punkte.caption());
+                if (chance(0.5))
+                    QTest::mouseClick(auswertung.cb_nurFalsche, Qt::LeftButton);
+                if (chance(0.2))
+                    QTest::mouseClick(auswertung.bt_pdf, Qt::LeftButton);
+            });
+            form->Auswertung1.click();
+            EXPECT_FALSE(auswertung.isVisible());
+            ++auswertungen;
+            return "review";
+        }
+        if (wahl < 560) {
+            // Closing the window: asked only during a test, and "Nein" keeps it open.
+            const bool ja = chance(0.5);
+            int gefragt = 0;
+            setzeFragefaenger([&](const std::string &, const std::string &) {
+                ++gefragt;
+                return ja;
+            });
+            QCloseEvent e;
+            QApplication::sendEvent(form.get(), &e);
+            setzeFragefaenger(nullptr);
+            EXPECT_EQ(gefragt, m.laufend ? 1 : 0);
+            fragen += gefragt;
+            EXPECT_EQ(e.isAccepted(), !m.laufend || ja);
+            return std::string("close, ") + (ja ? "Ja" : "Nein");
         }
         if (wahl < 725) {
             if (!form->Image1.visible())
@@ -315,11 +371,16 @@ protected:
         EXPECT_EQ(form->bt_weiter.enabled(), m.laufend) << aktion;
         EXPECT_EQ(form->bt_abbruch.enabled(), m.laufend) << aktion;
         EXPECT_EQ(form->Aufgabentypen1.enabled(), !m.laufend) << aktion;
+        EXPECT_EQ(form->Auswertung1.enabled(), m.auswertbar) << aktion;
         EXPECT_EQ(form->Timer1.enabled(), m.uhrAn) << aktion;
         EXPECT_EQ(form->bt_vorrechnen.visible(), form->aufgabe && form->aufgabe->zeilenzahl > 0)
             << aktion;
         if (m.testdauer == 0)
             return;
+        // The record counts as the window does, and holds every exercise posed.
+        EXPECT_EQ(form->protokoll.richtig(), form->richtig) << aktion;
+        EXPECT_EQ(form->protokoll.bewertet(), form->richtig + form->falsch) << aktion;
+        EXPECT_EQ(static_cast<int>(form->protokoll.aufgaben().size()), m.gestellt) << aktion;
         const int gesamt = m.richtig + m.falsch;
         if (gesamt > 0) {
             EXPECT_EQ(
@@ -340,12 +401,15 @@ protected:
     TAufgabentypen dialog {form.get()};
     Teingabehinweise hinweise {form.get()};
     Tloesungsblatt blatt {form.get()};
+    TAuswertung auswertung {form.get()};
     std::vector<std::string> warnungen;
     std::mt19937 gang; // the walk's own draws, apart from the exercises'
     Modell m;
     int schritt = 0;
     int erzeugt = 0;
     int uhrEnden = 0; // tests ended by the clock
+    int auswertungen = 0; // reviews opened
+    int fragen = 0; // close questions asked
 };
 
 TEST_P(Zufallssitzung, WindowAgreesWithTheActionsAfterEveryStep)
@@ -368,8 +432,11 @@ TEST_P(Zufallssitzung, WindowAgreesWithTheActionsAfterEveryStep)
     // The walk reached the states worth reaching.
     EXPECT_GT(bewertungen, schritte / 20);
     EXPECT_GT(uhrEnden, 0);
-    std::printf("%d exercises, %d scorings, %d tests ended by the clock, %zu empty selections\n",
-        erzeugt, bewertungen, uhrEnden, warnungen.size());
+    EXPECT_GT(auswertungen, 0);
+    EXPECT_GT(fragen, 0);
+    std::printf("%d exercises, %d scorings, %d tests ended by the clock, %zu empty selections, "
+                "%d reviews, %d close questions\n",
+        erzeugt, bewertungen, uhrEnden, warnungen.size(), auswertungen, fragen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keime, Zufallssitzung, ::testing::ValuesIn(keime()));

@@ -48,6 +48,15 @@ TEST(HoheAufloesung, StoreAtDeviceResolutionWithLogicalPixels)
     QTest::mouseClick(bild.widget(), Qt::LeftButton, {}, QPoint(37, 21));
     EXPECT_EQ(mx, 37);
     EXPECT_EQ(my, 21);
+
+    // A snapshot keeps the device pixels and says how they map to the logical size.
+    const TBild s = bild.schnappschuss();
+    EXPECT_EQ(s.breite(), 100);
+    EXPECT_EQ(s.hoehe(), 80);
+    EXPECT_EQ(s.pixelverhaeltnis(), 2.0);
+    const QImage gelesen = QImage::fromData(
+        reinterpret_cast<const uchar *>(s.png().data()), static_cast<int>(s.png().size()), "PNG");
+    EXPECT_EQ(gelesen.size(), QSize(200, 160));
 }
 
 } // namespace

@@ -63,6 +63,14 @@ void Taufgabe::loesen()
     lb_antw.show();
 }
 
+std::string Taufgabe::eingabe() const
+{
+    // A ticked box (no solution, no common points) is the answer; the field is not read then.
+    if (cb_ein.visible() && cb_ein.checked())
+        return "„" + cb_ein.caption() + "“ angekreuzt";
+    return ed_eingabe.text();
+}
+
 void Taufgabe::eingabefehler(const std::string &meldung)
 {
     ungueltig = true;

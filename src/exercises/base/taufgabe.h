@@ -49,6 +49,8 @@ public:
     virtual void bewerten() = 0;
     // Show loesung in the message label.
     virtual void loesen();
+    // The answer as given, for the review of the test: the typed text, or the ticked box.
+    virtual std::string eingabe() const;
 
     void eingabefehler(const std::string &meldung);
     // True, after reporting it, when the answer field is empty or holds only blanks.

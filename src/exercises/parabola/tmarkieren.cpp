@@ -177,6 +177,17 @@ void Tmarkieren::bewerten()
         ks->parabel(*p);
 }
 
+std::string Tmarkieren::eingabe() const
+{
+    std::string text;
+    for (int i = 1; i <= anzahl; ++i) {
+        if (i > 1)
+            text += "; ";
+        text += punktText(ks->xreal(punkte[i].x), ks->yreal(punkte[i].y));
+    }
+    return text;
+}
+
 void Tmarkieren::loesen()
 {
     ks->parabel(*p);

@@ -26,6 +26,8 @@ public:
 
     void bewerten() override;
     void loesen() override;
+    // The marks as points in units: "(1|2); (-0,5|1)".
+    std::string eingabe() const override;
 
     // A click on the image, in image pixels: adds a mark or removes the one it hits.
     void md(int x, int y);

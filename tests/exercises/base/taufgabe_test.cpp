@@ -102,6 +102,19 @@ TEST_F(Basis, BlanksAreEmptyAndSolutionReplacesTheError)
     EXPECT_EQ(form->lb_meldung.fontSize(), 12);
 }
 
+// For the review: the typed text, or the ticked box when one is shown, which is the answer then.
+TEST_F(Basis, TheAnswerIsTheTypedTextOrTheTickedBox)
+{
+    Taufgabe &a = neu({});
+    form->Edit1.setText(" 3,5 ");
+    EXPECT_EQ(a.eingabe(), " 3,5 ");
+    form->CheckBox1.setChecked(true);
+    EXPECT_EQ(a.eingabe(), " 3,5 ") << "a hidden box says nothing";
+    form->CheckBox1.setCaption("keine Lösung");
+    form->CheckBox1.show();
+    EXPECT_EQ(a.eingabe(), "„keine Lösung“ angekreuzt");
+}
+
 struct WeFall
 {
     std::string zeile, name;

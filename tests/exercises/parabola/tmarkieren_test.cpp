@@ -192,6 +192,16 @@ TEST_F(TmarkierenTest, ANearMissAddsASecondMarkThatCancelsThePicture)
     EXPECT_EQ(ecke(m), clRed);
 }
 
+// For the review of a test the answer is what was marked, as points in units.
+TEST_F(TmarkierenTest, TheAnswerIsTheMarksInUnits)
+{
+    stelleBeispiel();
+    EXPECT_EQ(aufgabe().eingabe(), "");
+    klicke(pixelVon(1, 0) + QPoint(2, 1));
+    klicke(pixelVon(-0.5, 2.5));
+    EXPECT_EQ(aufgabe().eingabe(), "(1|0); (-0,5|2,5)");
+}
+
 TEST_F(TmarkierenTest, NoFourthMark)
 {
     stelleBeispiel();

@@ -1,0 +1,308 @@
+#include "app/ttestprotokoll.h"
+
+#include "app/katalog.h"
+
+#include <algorithm>
+#include <array>
+#include <ctime>
+
+namespace kelvora {
+
+namespace {
+
+std::string ohneRandblanks(const std::string &s)
+{
+    const auto anfang = s.find_first_not_of(' ');
+    if (anfang == std::string::npos)
+        return "";
+    return s.substr(anfang, s.find_last_not_of(' ') - anfang + 1);
+}
+
+std::string zweistellig(int n)
+{
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+// At most `max` bytes, cut where no UTF-8 sequence is split, with "…" when something was cut;
+// control characters as blanks, so that an answer stays one line of text.
+std::string gekuerzt(const std::string &text, std::size_t max)
+{
+    std::string s = text.substr(0, std::min(text.size(), max));
+    if (s.size() < text.size()) {
+        std::size_t n = s.size();
+        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+            --n;
+        s.resize(n);
+        s += "…";
+    }
+    for (char &c : s)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
+    return s;
+}
+
+} // namespace
+
+const char *inWorten(TUrteil urteil)
+{
+    switch (urteil) {
+    case TUrteil::richtig:
+        return "richtig";
+    case TUrteil::falsch:
+        return "falsch";
+    case TUrteil::loesungAngezeigt:
+        return "Lösung angezeigt";
+    case TUrteil::loesungswegAngezeigt:
+        return "Lösungsweg angezeigt";
+    case TUrteil::uebersprungen:
+        return "übersprungen";
+    case TUrteil::nichtBewertet:
+        break;
+    }
+    return "nicht bewertet";
+}
+
+std::string urteilText(const TProtokollaufgabe &a)
+{
+    std::string text = inWorten(a.urteil);
+    if (a.loesungAngesehen)
+        text += ", Lösung angesehen";
+    return text;
+}
+
+TZeitpunkt jetzt()
+{
+    const std::time_t t = std::time(nullptr);
+    std::tm lokal {};
+    localtime_r(&t, &lokal);
+    return {lokal.tm_year + 1900, lokal.tm_mon + 1, lokal.tm_mday, lokal.tm_hour, lokal.tm_min};
+}
+
+void TTestprotokoll::beginne(int testdauer, TZeitpunkt beginn)
+{
+    zustand = Zustand::laeuft;
+    dauer = testdauer;
+    ende = 0;
+    start = beginn;
+    liste.clear();
+    offeneAufgabe = false;
+}
+
+void TTestprotokoll::gestellt(
+    int id, std::string typ, int gruppe, std::vector<std::string> frage, std::string loesung)
+{
+    if (!laeuft())
+        return;
+    TProtokollaufgabe a;
+    a.nummer = static_cast<int>(liste.size()) + 1;
+    a.id = id;
+    a.typ = std::move(typ);
+    a.gruppe = gruppe;
+    a.frage = std::move(frage);
+    a.loesung = std::move(loesung);
+    liste.push_back(std::move(a));
+    offeneAufgabe = true;
+}
+
+TProtokollaufgabe *TTestprotokoll::aktuelle()
+{
+    return offeneAufgabe && zustand != Zustand::leer ? &liste.back() : nullptr;
+}
+
+int TTestprotokoll::zeitpunkt(int sekunde) const
+{
+    // After the end the clock stands one tick past the length; the test lasted no longer.
+    return dauer > 0 ? std::min(sekunde, dauer) : sekunde;
+}
+
+void TTestprotokoll::eingegeben(const std::string &text, bool eingabefehler,
+    const std::string &meldung, bool korrekt, int sekunde)
+{
+    TProtokollaufgabe *a = aktuelle();
+    if (!a)
+        return;
+    a->eingaben.push_back(
+        {gekuerzt(text, maxEingabe), eingabefehler, eingabefehler ? meldung : ""});
+    if (eingabefehler || a->urteil != TUrteil::nichtBewertet)
+        return;
+    a->urteil = korrekt ? TUrteil::richtig : TUrteil::falsch;
+    a->sekunde = zeitpunkt(sekunde);
+}
+
+void TTestprotokoll::zeige(TUrteil art, int sekunde)
+{
+    TProtokollaufgabe *a = aktuelle();
+    if (!a)
+        return;
+    if (a->urteil == TUrteil::nichtBewertet) {
+        a->urteil = art;
+        a->sekunde = zeitpunkt(sekunde);
+    } else if (a->urteil == TUrteil::richtig || a->urteil == TUrteil::falsch) {
+        a->loesungAngesehen = true;
+    }
+}
+
+void TTestprotokoll::loesungGezeigt(int sekunde)
+{
+    zeige(TUrteil::loesungAngezeigt, sekunde);
+}
+
+void TTestprotokoll::loesungswegGezeigt(int sekunde)
+{
+    zeige(TUrteil::loesungswegAngezeigt, sekunde);
+}
+
+void TTestprotokoll::verlassen(int sekunde, TBild bild)
+{
+    TProtokollaufgabe *a = aktuelle();
+    if (!a || !laeuft())
+        return;
+    if (a->urteil == TUrteil::nichtBewertet) {
+        a->urteil = TUrteil::uebersprungen;
+        a->sekunde = zeitpunkt(sekunde);
+    }
+    a->bild = std::move(bild);
+    offeneAufgabe = false;
+}
+
+void TTestprotokoll::beende(int sekunde, TBild bild)
+{
+    if (!laeuft())
+        return;
+    if (TProtokollaufgabe *a = aktuelle())
+        a->bild = std::move(bild);
+    zustand = Zustand::beendet;
+    ende = sekunde;
+}
+
+int TTestprotokoll::richtig() const
+{
+    return static_cast<int>(std::count_if(liste.begin(), liste.end(),
+        [](const TProtokollaufgabe &a) { return a.urteil == TUrteil::richtig; }));
+}
+
+int TTestprotokoll::bewertet() const
+{
+    return static_cast<int>(std::count_if(liste.begin(), liste.end(),
+        [](const TProtokollaufgabe &a) { return a.urteil != TUrteil::nichtBewertet; }));
+}
+
+std::vector<TGruppenstand> TTestprotokoll::gruppen() const
+{
+    std::array<TGruppenstand, 8> stand {};
+    for (const TProtokollaufgabe &a : liste) {
+        TGruppenstand &g = stand[a.gruppe >= 1 && a.gruppe <= 7 ? a.gruppe : 0];
+        if (a.urteil == TUrteil::richtig)
+            ++g.richtig;
+        else if (a.urteil == TUrteil::nichtBewertet)
+            ++g.offen;
+        else
+            ++g.falsch;
+    }
+    std::vector<TGruppenstand> ergebnis;
+    for (int g = 1; g <= 7; ++g) {
+        if (stand[g].richtig + stand[g].falsch + stand[g].offen == 0)
+            continue;
+        stand[g].gruppe = g;
+        ergebnis.push_back(stand[g]);
+    }
+    return ergebnis;
+}
+
+std::string zeitText(int sekunden)
+{
+    sekunden = std::max(sekunden, 0);
+    return std::to_string(sekunden / 60) + ":" + zweistellig(sekunden % 60);
+}
+
+std::string datumText(TZeitpunkt t)
+{
+    return zweistellig(t.tag) + "." + zweistellig(t.monat) + "." + std::to_string(t.jahr) + ", "
+        + zweistellig(t.stunde) + ":" + zweistellig(t.minute) + " Uhr";
+}
+
+std::string dateiname(TZeitpunkt t)
+{
+    return "Kelvora-Auswertung-" + std::to_string(t.jahr) + "-" + zweistellig(t.monat) + "-"
+        + zweistellig(t.tag) + "-" + zweistellig(t.stunde) + zweistellig(t.minute) + ".pdf";
+}
+
+std::string laengeText(int testdauer)
+{
+    const int minuten = testdauer / 60;
+    if (testdauer % 60 != 0)
+        return zeitText(testdauer) + " Minuten";
+    return std::to_string(minuten) + (minuten == 1 ? " Minute" : " Minuten");
+}
+
+std::string punktestandText(int richtig, int bewertet)
+{
+    return std::to_string(richtig) + ":" + std::to_string(bewertet);
+}
+
+std::string prozentText(int richtig, int bewertet)
+{
+    if (bewertet <= 0)
+        return "";
+    // Rounded half up: 2 of 3 are 67 %.
+    const long long prozent = (200LL * richtig + bewertet) / (2LL * bewertet);
+    return std::to_string(prozent) + " %";
+}
+
+std::string gruppenstandText(const TGruppenstand &g)
+{
+    std::string text
+        = std::to_string(g.richtig) + " richtig, " + std::to_string(g.falsch) + " falsch";
+    if (g.offen > 0)
+        text += ", " + std::to_string(g.offen) + " nicht bewertet";
+    return text;
+}
+
+std::string gruppenText(const std::vector<TGruppenstand> &gruppen)
+{
+    std::string text;
+    for (const TGruppenstand &g : gruppen) {
+        if (!text.empty())
+            text += "; ";
+        text += std::string(gruppenueberschrift(g.gruppe)) + ": " + gruppenstandText(g);
+    }
+    return text;
+}
+
+std::string frageText(const TProtokollaufgabe &a)
+{
+    std::string text;
+    for (const std::string &zeile : a.frage) {
+        const std::string z = ohneRandblanks(zeile);
+        if (z.empty())
+            continue;
+        if (!text.empty())
+            text += '\n';
+        text += z;
+    }
+    return text;
+}
+
+std::string eingabeText(const TEingabe &e, bool mitMeldung)
+{
+    std::string text = ohneRandblanks(e.text).empty() ? "(leer)" : e.text;
+    if (e.eingabefehler) {
+        text += " – Eingabefehler";
+        if (mitMeldung && !e.meldung.empty())
+            text += ": " + e.meldung;
+    }
+    return text;
+}
+
+std::string loesungText(const TProtokollaufgabe &a)
+{
+    const std::string text = ohneRandblanks(a.loesung);
+    return text.empty() ? "–" : text;
+}
+
+std::string bewertungszeitText(const TProtokollaufgabe &a)
+{
+    return a.sekunde < 0 ? "–" : zeitText(a.sekunde);
+}
+
+} // namespace kelvora

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "ui/tbild.h"
+
+#include <string>
+#include <vector>
+
+namespace kelvora {
+
+// How an exercise of a test ended up, by what scored it.
+enum class TUrteil {
+    nichtBewertet, // still open when the test ended
+    richtig, // "ok" with a right answer
+    falsch, // "ok" with a wrong answer
+    loesungAngezeigt, // "lösen" before any valid answer
+    loesungswegAngezeigt, // "vorrechnen" before any valid answer
+    uebersprungen, // "weiter" on an open exercise
+};
+
+// The verdict in words: "richtig", "falsch", "Lösung angezeigt", ...
+const char *inWorten(TUrteil urteil);
+
+// One "ok": the answer as typed (for exercises answered by clicks, what was clicked) and, for
+// an input error, the message the student saw.
+struct TEingabe
+{
+    std::string text;
+    bool eingabefehler = false;
+    std::string meldung;
+};
+
+// One exercise posed in a test, with everything needed to go through it again afterwards.
+struct TProtokollaufgabe
+{
+    int nummer = 0; // 1, 2, ... in the order posed
+    int id = 0;
+    std::string typ; // the caption of its box in the exercise-type dialog
+    int gruppe = 0; // that box's group, 1..7
+    std::vector<std::string> frage;
+    std::string loesung;
+    std::vector<TEingabe> eingaben;
+    TUrteil urteil = TUrteil::nichtBewertet;
+    bool loesungAngesehen = false; // "lösen" or "vorrechnen" after a valid answer
+    int sekunde = -1; // time into the test at which it was scored; -1 while open
+    TBild bild; // the graph or picture as it was at the end; empty when none was shown
+
+    // Everything but a right answer: what the filter "nur falsche" keeps.
+    bool nichtRichtig() const { return urteil != TUrteil::richtig; }
+};
+
+// "richtig", or "richtig, Lösung angesehen" when the solution was looked at afterwards.
+std::string urteilText(const TProtokollaufgabe &a);
+
+// A moment in local time, to the minute.
+struct TZeitpunkt
+{
+    int jahr = 1970, monat = 1, tag = 1, stunde = 0, minute = 0;
+};
+TZeitpunkt jetzt();
+
+// Right, wrong (scored, not right) and open exercises of one group of the dialog.
+struct TGruppenstand
+{
+    int gruppe = 0;
+    int richtig = 0, falsch = 0, offen = 0;
+};
+
+// The record of one test: the main window reports what happens (an exercise posed, an answer
+// given, the solution shown, "weiter", the end), the record keeps every exercise with its
+// answers and verdict. It knows nothing of the exercises' mathematics: it keeps the texts,
+// flags and pictures it is given. It lives in memory until the next test starts.
+class TTestprotokoll
+{
+public:
+    // A new test: the record of the last one is dropped.
+    void beginne(int testdauer, TZeitpunkt beginn);
+    void gestellt(
+        int id, std::string typ, int gruppe, std::vector<std::string> frage, std::string loesung);
+    // "ok" with the answer; a valid one scores the open exercise.
+    void eingegeben(const std::string &text, bool eingabefehler, const std::string &meldung,
+        bool korrekt, int sekunde);
+    void loesungGezeigt(int sekunde);
+    void loesungswegGezeigt(int sekunde);
+    // "weiter" ends the current exercise; `bild` is its picture, if it showed one.
+    void verlassen(int sekunde, TBild bild);
+    // The end of the test, by the clock or "abbrechen". The last exercise stays current: a
+    // worked solution shown after the end still scores it, as in the main window.
+    void beende(int sekunde, TBild bild);
+
+    bool laeuft() const { return zustand == Zustand::laeuft; }
+    bool beendet() const { return zustand == Zustand::beendet; }
+    int testdauer() const { return dauer; }
+    TZeitpunkt beginn() const { return start; }
+    // Seconds into the test at the end; before the length ran out when broken off.
+    int endsekunde() const { return ende; }
+    bool abgebrochen() const { return ende <= dauer; }
+
+    const std::vector<TProtokollaufgabe> &aufgaben() const { return liste; }
+    // The score as the main window counts it: right answers, exercises scored.
+    int richtig() const;
+    int bewertet() const;
+    // The groups that occurred, in their order.
+    std::vector<TGruppenstand> gruppen() const;
+
+    // Answers longer than this many bytes are kept shortened.
+    static constexpr std::size_t maxEingabe = 500;
+
+private:
+    enum class Zustand { leer, laeuft, beendet };
+    TProtokollaufgabe *aktuelle();
+    void zeige(TUrteil art, int sekunde);
+    int zeitpunkt(int sekunde) const;
+
+    Zustand zustand = Zustand::leer;
+    int dauer = 0;
+    int ende = 0;
+    TZeitpunkt start;
+    std::vector<TProtokollaufgabe> liste;
+    bool offeneAufgabe = false; // the last exercise of the list is the current one
+};
+
+// Texts of the review, the same in the window and on paper.
+std::string zeitText(int sekunden); // "3:07"
+std::string datumText(TZeitpunkt t); // "12.03.2025, 10:42 Uhr"
+std::string dateiname(TZeitpunkt t); // "Kelvora-Auswertung-2025-03-12-1042.pdf"
+std::string laengeText(int testdauer); // "5 Minuten"
+std::string punktestandText(int richtig, int bewertet); // "3:5", as the main window shows it
+std::string prozentText(int richtig, int bewertet); // "60 %"; empty before anything was scored
+std::string gruppenstandText(const TGruppenstand &g); // "3 richtig, 1 falsch"
+// The chart in words, one group after another: what a screen reader reads for it.
+std::string gruppenText(const std::vector<TGruppenstand> &gruppen);
+// The question as lines of one text, without the blanks some lines end in.
+std::string frageText(const TProtokollaufgabe &a);
+// One answer: the text, "(leer)" for none, and for an input error its mark and, if asked for,
+// the message the student saw.
+std::string eingabeText(const TEingabe &e, bool mitMeldung);
+// The solution without surrounding blanks, "–" where the exercise has no text for it.
+std::string loesungText(const TProtokollaufgabe &a);
+// The time into the test at which it was scored, "–" for an open exercise.
+std::string bewertungszeitText(const TProtokollaufgabe &a);
+
+} // namespace kelvora

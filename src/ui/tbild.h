@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+class QImage;
+
+namespace kelvora {
+
+// A copy of an image's drawing, kept as PNG bytes. Taking one costs next to nothing: the
+// packing runs on a worker thread, so the student never waits for it, and reading the bytes
+// waits until they are ready. Copies share the same picture.
+class TBild
+{
+public:
+    TBild();
+    ~TBild();
+    TBild(const TBild &);
+    TBild &operator=(const TBild &);
+    TBild(TBild &&) noexcept;
+    TBild &operator=(TBild &&) noexcept;
+
+    bool leer() const { return !d; }
+    // Size in logical pixels, as the image was shown.
+    int breite() const;
+    int hoehe() const;
+    // Device pixels per logical pixel of the stored picture (1 except on a scaled screen).
+    double pixelverhaeltnis() const;
+    // The PNG file's bytes; empty for an empty picture.
+    const std::string &png() const;
+    // The picture unpacked, in full colour at its device resolution; for the layer.
+    QImage bild() const;
+
+    // The image's picture, packed in the background; for the layer. `von` shares the pixels
+    // with the worker (whoever draws on `bild` afterwards copies them first); `kopieVon`
+    // copies them at once into a buffer an earlier picture left, for an image that goes on
+    // being drawn.
+    static TBild von(const QImage &bild);
+    static TBild kopieVon(const QImage &bild);
+
+private:
+    struct Daten;
+    std::shared_ptr<const Daten> d;
+};
+
+} // namespace kelvora

@@ -1,0 +1,38 @@
+#include "ui/tdateiwahl.h"
+
+#include "ui/qttext.h"
+
+#include <QFileDialog>
+
+namespace kelvora {
+
+namespace {
+TDateiwahlfaenger &faenger()
+{
+    static TDateiwahlfaenger f;
+    return f;
+}
+} // namespace
+
+void setzeDateiwahlfaenger(TDateiwahlfaenger f)
+{
+    faenger() = std::move(f);
+}
+
+std::optional<std::string> frageSpeicherort(QWidget *eltern, const std::string &titel,
+    const std::string &vorschlag, const std::string &filter, const std::string &endung)
+{
+    if (faenger())
+        return faenger()(titel, vorschlag);
+    QFileDialog dialog(eltern, qs(titel));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(qs(filter));
+    dialog.setDefaultSuffix(qs(endung));
+    dialog.selectFile(qs(vorschlag));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return ss(dialog.selectedFiles().constFirst());
+}
+
+} // namespace kelvora

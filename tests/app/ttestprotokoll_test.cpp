@@ -1,0 +1,236 @@
+#include "app/ttestprotokoll.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kelvora {
+namespace {
+
+// One exercise's events after it is posed at second 10, and what the record makes of them.
+struct Verlauf
+{
+    const char *name;
+    std::function<void(TTestprotokoll &)> ereignisse;
+    TUrteil urteil;
+    bool angesehen;
+    int sekunde;
+    std::size_t eingaben;
+};
+
+void ok(TTestprotokoll &p, const char *text, bool korrekt, int s)
+{
+    p.eingegeben(text, false, "", korrekt, s);
+}
+void fehler(TTestprotokoll &p, const char *text, int s)
+{
+    p.eingegeben(text, true, "Die Eingabe entspricht nicht der erwarteten Form.", false, s);
+}
+
+class Urteile : public ::testing::TestWithParam<Verlauf>
+{ };
+
+TEST_P(Urteile, TheFirstScoringDecidesLaterSolutionsAddTheNote)
+{
+    TTestprotokoll p;
+    p.beginne(300, {});
+    p.gestellt(
+        13, "Scheitelpunkt bestimmen", 2, {"Bestimme den Scheitelpunkt: ", "y = x²"}, "(0|0)");
+    GetParam().ereignisse(p);
+    p.verlassen(90, {});
+    p.beende(100, {});
+    ASSERT_EQ(p.aufgaben().size(), 1u);
+    const TProtokollaufgabe &a = p.aufgaben()[0];
+    EXPECT_EQ(a.urteil, GetParam().urteil);
+    EXPECT_EQ(a.loesungAngesehen, GetParam().angesehen);
+    EXPECT_EQ(a.sekunde, GetParam().sekunde);
+    EXPECT_EQ(a.eingaben.size(), GetParam().eingaben);
+    EXPECT_EQ(p.bewertet(), a.urteil == TUrteil::nichtBewertet ? 0 : 1);
+    EXPECT_EQ(p.richtig(), a.urteil == TUrteil::richtig ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Verlaeufe, Urteile,
+    ::testing::Values(Verlauf {"right", [](TTestprotokoll &p) { ok(p, "(0|0)", true, 20); },
+                          TUrteil::richtig, false, 20, 1},
+        Verlauf {"wrong", [](TTestprotokoll &p) { ok(p, "(1|0)", false, 21); }, TUrteil::falsch,
+            false, 21, 1},
+        Verlauf {"errorThenRight",
+            [](TTestprotokoll &p) {
+                fehler(p, "x", 15);
+                ok(p, "(0|0)", true, 22);
+            },
+            TUrteil::richtig, false, 22, 2},
+        Verlauf {"loesen", [](TTestprotokoll &p) { p.loesungGezeigt(30); },
+            TUrteil::loesungAngezeigt, false, 30, 0},
+        Verlauf {"errorThenLoesen",
+            [](TTestprotokoll &p) {
+                fehler(p, "", 15);
+                p.loesungGezeigt(31);
+            },
+            TUrteil::loesungAngezeigt, false, 31, 1},
+        Verlauf {"vorrechnen", [](TTestprotokoll &p) { p.loesungswegGezeigt(32); },
+            TUrteil::loesungswegAngezeigt, false, 32, 0},
+        Verlauf {"loesenThenVorrechnen",
+            [](TTestprotokoll &p) {
+                p.loesungGezeigt(33);
+                p.loesungswegGezeigt(40);
+            },
+            TUrteil::loesungAngezeigt, false, 33, 0},
+        Verlauf {"rightThenLoesen",
+            [](TTestprotokoll &p) {
+                ok(p, "(0|0)", true, 20);
+                p.loesungGezeigt(25);
+            },
+            TUrteil::richtig, true, 20, 1},
+        Verlauf {"wrongThenVorrechnen",
+            [](TTestprotokoll &p) {
+                ok(p, "(1|0)", false, 20);
+                p.loesungswegGezeigt(25);
+            },
+            TUrteil::falsch, true, 20, 1},
+        Verlauf {"skipped", [](TTestprotokoll &) {}, TUrteil::uebersprungen, false, 90, 0}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Testprotokoll, OpenAtTheEndIsNotScoredAndAWorkedSolutionAfterwardsStillScoresIt)
+{
+    TTestprotokoll p;
+    p.beginne(300, {});
+    p.gestellt(92, "Optimierung", 7, {"Kanal"}, "1,125");
+    fehler(p, "x", 40);
+    p.beende(301, {});
+    EXPECT_TRUE(p.beendet());
+    EXPECT_FALSE(p.abgebrochen());
+    EXPECT_EQ(p.aufgaben()[0].urteil, TUrteil::nichtBewertet);
+    EXPECT_EQ(p.aufgaben()[0].sekunde, -1);
+    EXPECT_EQ(p.bewertet(), 0);
+    // As in the main window: the sheet scores it, at the end of the test, not a tick later.
+    p.loesungswegGezeigt(301);
+    EXPECT_EQ(p.aufgaben()[0].urteil, TUrteil::loesungswegAngezeigt);
+    EXPECT_EQ(p.aufgaben()[0].sekunde, 300);
+    EXPECT_EQ(p.bewertet(), 1);
+    // Nothing is posed or skipped after the end.
+    p.verlassen(301, {});
+    p.gestellt(1, "Parabelpunkte markieren", 1, {}, "");
+    EXPECT_EQ(p.aufgaben().size(), 1u);
+}
+
+TEST(Testprotokoll, EventsOutsideATestAreIgnoredAndANewTestDropsTheOldRecord)
+{
+    TTestprotokoll p;
+    p.gestellt(13, "Scheitelpunkt bestimmen", 2, {"?"}, "");
+    ok(p, "1", true, 1);
+    p.beende(1, {});
+    EXPECT_FALSE(p.beendet());
+    EXPECT_TRUE(p.aufgaben().empty());
+
+    p.beginne(600, {2025, 3, 4, 9, 5});
+    for (int i = 0; i < 3; ++i)
+        p.gestellt(23 + i, "y-Werte", 3, {"?"}, "");
+    p.beende(120, {});
+    EXPECT_TRUE(p.abgebrochen());
+    EXPECT_EQ(p.endsekunde(), 120);
+    ASSERT_EQ(p.aufgaben().size(), 3u);
+    EXPECT_EQ(p.aufgaben()[2].nummer, 3);
+
+    p.beginne(300, {});
+    EXPECT_TRUE(p.laeuft());
+    EXPECT_TRUE(p.aufgaben().empty());
+    p.gestellt(7, "Gleichung ablesen", 1, {"?"}, "");
+    EXPECT_EQ(p.aufgaben()[0].nummer, 1);
+}
+
+TEST(Testprotokoll, GroupsThatOccurredInTheirOrderWithTheChartInWords)
+{
+    TTestprotokoll p;
+    p.beginne(300, {});
+    for (const auto &[gruppe, richtig] : {std::pair {7, true}, std::pair {2, false},
+             std::pair {7, false}, std::pair {2, true}, std::pair {7, true}}) {
+        p.gestellt(1, "", gruppe, {}, "");
+        ok(p, "1", richtig, 5);
+        p.verlassen(6, {});
+    }
+    p.gestellt(35, "nach Vieta", 4, {}, "");
+    p.verlassen(7, {}); // skipped: wrong
+    p.gestellt(36, "in Normalform", 4, {}, "");
+    p.beende(8, {}); // open: not scored
+    const std::vector<TGruppenstand> g = p.gruppen();
+    ASSERT_EQ(g.size(), 3u);
+    EXPECT_EQ(g[0].gruppe, 2);
+    EXPECT_EQ(g[1].gruppe, 4);
+    EXPECT_EQ(g[2].gruppe, 7);
+    EXPECT_EQ(g[2].richtig, 2);
+    EXPECT_EQ(g[2].falsch, 1);
+    EXPECT_EQ(g[1].falsch, 1);
+    EXPECT_EQ(g[1].offen, 1);
+    EXPECT_EQ(p.richtig(), 3);
+    EXPECT_EQ(p.bewertet(), 6);
+    EXPECT_EQ(gruppenText(g),
+        "2. Scheitelpunktuntersuchungen: 1 richtig, 1 falsch; 4. Quadratische Gleichungen lösen: "
+        "0 richtig, 1 falsch, 1 nicht bewertet; 7. Anwendungen: 2 richtig, 1 falsch");
+}
+
+TEST(Testprotokoll, LongAnswersAreShortenedWithoutSplittingACharacter)
+{
+    TTestprotokoll p;
+    p.beginne(300, {});
+    p.gestellt(23, "y-Werte", 3, {}, "");
+    // "ö" is two bytes; the cut falls inside one of them.
+    std::string lang = "1";
+    for (int i = 0; i < 1000; ++i)
+        lang += "ö";
+    fehler(p, lang.c_str(), 1);
+    ok(p, "1\t2\n3\x01", false, 2);
+    const std::string &kurz = p.aufgaben()[0].eingaben[0].text;
+    EXPECT_LE(kurz.size(), TTestprotokoll::maxEingabe + 3);
+    EXPECT_EQ(kurz.substr(kurz.size() - 3), "…");
+    EXPECT_EQ(kurz.substr(kurz.size() - 5, 2), "ö");
+    EXPECT_TRUE(p.aufgaben()[0].eingaben[0].eingabefehler);
+    EXPECT_EQ(p.aufgaben()[0].eingaben[1].text, "1 2 3 ") << "control characters become blanks";
+}
+
+TEST(Testprotokoll, TextsOfTheReview)
+{
+    EXPECT_EQ(zeitText(0), "0:00");
+    EXPECT_EQ(zeitText(65), "1:05");
+    EXPECT_EQ(zeitText(1800), "30:00");
+    const TZeitpunkt t {2025, 3, 4, 9, 5};
+    EXPECT_EQ(datumText(t), "04.03.2025, 09:05 Uhr");
+    EXPECT_EQ(dateiname(t), "Kelvora-Auswertung-2025-03-04-0905.pdf");
+    EXPECT_EQ(laengeText(300), "5 Minuten");
+    EXPECT_EQ(laengeText(1800), "30 Minuten");
+    EXPECT_EQ(punktestandText(7, 12), "7:12");
+    EXPECT_EQ(prozentText(7, 12), "58 %");
+    EXPECT_EQ(prozentText(2, 3), "67 %");
+    EXPECT_EQ(prozentText(1, 8), "13 %") << "a half rounds up";
+    EXPECT_EQ(prozentText(0, 0), "");
+    EXPECT_EQ(eingabeText({"", true, "Es wurde nichts eingegeben"}, true),
+        "(leer) – Eingabefehler: Es wurde nichts eingegeben");
+    EXPECT_EQ(eingabeText({"x", true, "Es wurde nichts eingegeben"}, false), "x – Eingabefehler");
+    EXPECT_EQ(eingabeText({"3,5", false, ""}, true), "3,5");
+
+    TProtokollaufgabe a;
+    a.frage = {"Bestimme den Scheitelpunkt der Parabel mit: ", "y = x²", ""};
+    a.loesung = "A C B D ";
+    EXPECT_EQ(frageText(a), "Bestimme den Scheitelpunkt der Parabel mit:\ny = x²");
+    EXPECT_EQ(loesungText(a), "A C B D");
+    EXPECT_EQ(bewertungszeitText(a), "–");
+    a.loesung = "";
+    EXPECT_EQ(loesungText(a), "–");
+    a.urteil = TUrteil::falsch;
+    a.loesungAngesehen = true;
+    a.sekunde = 75;
+    EXPECT_EQ(urteilText(a), "falsch, Lösung angesehen");
+    EXPECT_EQ(bewertungszeitText(a), "1:15");
+    for (const auto &[u, text] :
+        {std::pair {TUrteil::richtig, "richtig"}, std::pair {TUrteil::falsch, "falsch"},
+            std::pair {TUrteil::loesungAngezeigt, "Lösung angezeigt"},
+            std::pair {TUrteil::loesungswegAngezeigt, "Lösungsweg angezeigt"},
+            std::pair {TUrteil::uebersprungen, "übersprungen"},
+            std::pair {TUrteil::nichtBewertet, "nicht bewertet"}})
+        EXPECT_STREQ(inWorten(u), text);
+}
+
+} // namespace
+} // namespace kelvora

@@ -1,0 +1,245 @@
+#include "dialogs/tauswertungsdruck.h"
+
+#include "support/pdfleser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace kelvora::test {
+namespace {
+
+// A picture as an exercise leaves one: white, a blue grid, a red disc in the middle.
+QImage zeichnung(int breite = 353, int hoehe = 329)
+{
+    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QPainter p(&bild);
+    p.setPen(Qt::blue);
+    for (int x = 0; x < breite; x += 15)
+        p.drawLine(x, 0, x, hoehe);
+    p.setBrush(Qt::red);
+    p.drawEllipse(QPoint(breite / 2, hoehe / 2), breite / 6, breite / 6);
+    return bild;
+}
+
+// Red, blue and white pixels in a rectangle (millimetres) of a page rendered at `dpi`.
+struct Farben
+{
+    int rot = 0, blau = 0, weiss = 0, alle = 0;
+};
+Farben zaehle(const QImage &seite, const QRectF &mm, int dpi)
+{
+    Farben f;
+    const double k = dpi / 25.4;
+    const QRect r = QRectF(mm.topLeft() * k, mm.size() * k).toRect().adjusted(2, 2, -2, -2);
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = seite.pixelColor(x, y);
+            ++f.alle;
+            f.rot += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+            f.blau += c.blue() > c.red() + 60 && c.blue() > c.green() + 60;
+            f.weiss += c.red() > 245 && c.green() > 245 && c.blue() > 245;
+        }
+    return f;
+}
+
+// One exercise of each verdict; the first and the third drew a picture.
+TTestprotokoll beispiel()
+{
+    TTestprotokoll p;
+    p.beginne(300, {2025, 3, 4, 9, 5});
+    auto stelle = [&p](int n) {
+        p.gestellt(n, "y-Werte", 3, {"Frage " + std::to_string(n) + ": Bestimme den y-Wert."},
+            "Lösung " + std::to_string(n));
+    };
+    stelle(1);
+    p.eingegeben("42", false, "", true, 10);
+    p.verlassen(12, TBild::von(zeichnung()));
+    stelle(2);
+    p.eingegeben("x", true, "Die Eingabe entspricht nicht der erwarteten Form.", false, 20);
+    p.eingegeben("7", false, "", false, 25);
+    p.verlassen(26, {});
+    stelle(3);
+    p.loesungGezeigt(30);
+    p.verlassen(31, TBild::von(zeichnung(200, 241)));
+    stelle(4);
+    p.loesungswegGezeigt(40);
+    p.verlassen(41, {});
+    stelle(5);
+    p.verlassen(50, {});
+    stelle(6);
+    p.eingegeben("42", false, "", true, 60);
+    p.loesungGezeigt(61);
+    p.verlassen(62, {});
+    stelle(7);
+    p.beende(100, {});
+    return p;
+}
+
+class Druck : public ::testing::Test
+{
+protected:
+    QString pfad(const char *name) const { return ort.filePath(QString::fromUtf8(name)); }
+    QStringList inhalt() const
+    {
+        return QDir(ort.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+    }
+    QTemporaryDir ort;
+};
+
+TEST_F(Druck, FirstPageHasTheHeaderThenEveryExerciseWithItsVerdictAndPicture)
+{
+    const TTestprotokoll p = beispiel();
+    TAuswertungsdruck druck(p);
+    const QString datei = pfad("a.pdf");
+    ASSERT_EQ(druck.speichere(datei.toStdString()), "");
+    EXPECT_EQ(inhalt(), QStringList {QStringLiteral("a.pdf")}) << "no temporary file is left";
+    const std::string text = pdfText(datei);
+    for (const char *teil : {"Kelvora – Auswertung des Tests", "Test vom 04.03.2025, 09:05 Uhr",
+             "Testlänge: 5 Minuten, abgebrochen nach 1:40", "Punktestand: 2:6", "33 % richtig",
+             "Ergebnis nach Gruppen", "3. Bestimmung besonderer x und y Werte",
+             "2 richtig, 4 falsch, 1 nicht bewertet", "Bewertung: richtig", "Bewertung: falsch",
+             "Bewertung: Lösung angezeigt", "Bewertung: Lösungsweg angezeigt",
+             "Bewertung: übersprungen", "Bewertung: nicht bewertet",
+             "Bewertung: richtig, Lösung angesehen", "(nach 0:25)",
+             "x – Eingabefehler: Die Eingabe entspricht nicht der erwarteten Form.",
+             "Lösung: Lösung 4", "Seite 1 von"})
+        EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
+    for (int n = 1; n <= 7; ++n)
+        EXPECT_EQ(anzahl(text, "Frage " + std::to_string(n) + ":"), 1) << n;
+
+    ASSERT_EQ(druck.plaetze().size(), 7u);
+    const auto &erste = druck.plaetze()[0];
+    ASSERT_EQ(erste.seite, 0);
+    ASSERT_FALSE(erste.bild.isEmpty());
+    EXPECT_TRUE(druck.plaetze()[1].bild.isEmpty());
+    constexpr int dpi = 100;
+    const QImage seite = pdfSeite(datei, 1, dpi);
+    ASSERT_EQ(seite.width(), qRound(210 / 25.4 * dpi));
+    const Farben im = zaehle(seite, erste.bild, dpi);
+    EXPECT_GT(im.rot, im.alle / 20) << "the red disc";
+    EXPECT_GT(im.blau, im.alle / 40) << "the grid";
+    EXPECT_LT(im.weiss, im.alle * 9 / 10);
+    // The same place in a block without a picture holds only text.
+    const QRectF ohne = druck.plaetze()[1].aufgabe;
+    const Farben daneben = zaehle(seite,
+        QRectF(erste.bild.left(), ohne.top() + 2, erste.bild.width(), ohne.height() - 4), dpi);
+    EXPECT_EQ(daneben.rot, 0);
+    EXPECT_EQ(daneben.blau, 0);
+}
+
+TEST_F(Druck, ExercisesAreNeverCutAcrossAPageBreak)
+{
+    TTestprotokoll p;
+    p.beginne(1800, {2025, 3, 4, 9, 5});
+    for (int n = 1; n <= 30; ++n) {
+        p.gestellt(92, "Optimierung", 7,
+            {"Frage " + std::to_string(n)
+                + ": Ein offener Kanal mit rechteckigem Querschnitt soll "
+                  "gebaut werden. Wie hoch muss er sein?"},
+            "1,125");
+        // One student pressed "ok" on nonsense four hundred times.
+        for (int i = 0; i < (n == 9 ? 400 : 1); ++i)
+            p.eingegeben("x", true, "Die Eingabe entspricht nicht der erwarteten Form.", false, n);
+        p.verlassen(n * 10, n % 3 == 0 ? TBild::von(zeichnung(200, 241)) : TBild {});
+    }
+    p.beende(400, {});
+    TAuswertungsdruck druck(p);
+    const QString datei = pfad("lang.pdf");
+    ASSERT_EQ(druck.speichere(datei.toStdString()), "");
+    const int seiten = druck.seitenzahl();
+    ASSERT_GE(seiten, 4);
+    // The sheet less its margins and the foot with the page number.
+    const double oben = 15, unten = 297 - 12 - 9;
+    int seite = 0;
+    double bisher = 0;
+    for (const TAuswertungsdruck::TPlatz &pl : druck.plaetze()) {
+        ASSERT_GE(pl.seite, seite);
+        if (pl.seite > seite) {
+            seite = pl.seite;
+            bisher = oben;
+        }
+        EXPECT_GE(pl.aufgabe.top(), std::max(oben, bisher) - 1e-6);
+        EXPECT_LE(pl.aufgabe.bottom(), unten + 1e-6);
+        bisher = pl.aufgabe.bottom();
+    }
+    EXPECT_EQ(seite, seiten - 1);
+    const std::string text = pdfText(datei);
+    for (int n = 1; n <= 30; ++n)
+        EXPECT_EQ(anzahl(text, "Frage " + std::to_string(n) + ":"), 1) << n;
+    EXPECT_NE(text.find("weitere Eingaben"), std::string::npos);
+    for (int s = 1; s <= seiten; ++s)
+        EXPECT_NE(
+            pdfText(datei, s).find("Seite " + std::to_string(s) + " von " + std::to_string(seiten)),
+            std::string::npos)
+            << s;
+}
+
+TEST_F(Druck, SavingReplacesAnExistingFileWhole)
+{
+    const QString datei = pfad("a.pdf");
+    {
+        QFile alt(datei);
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+        alt.write(QByteArray(200000, 'x'));
+    }
+    const TTestprotokoll p = beispiel();
+    ASSERT_EQ(TAuswertungsdruck(p).speichere(datei.toStdString()), "");
+    QFile neu(datei);
+    ASSERT_TRUE(neu.open(QIODevice::ReadOnly));
+    const QByteArray bytes = neu.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
+    EXPECT_FALSE(bytes.contains("xxxxxxxx"));
+}
+
+// Places that fail for root too: a folder where the file should go, a path below a file.
+TEST_F(Druck, AFailedSaveSaysWhyAndLeavesNoFile)
+{
+    ASSERT_TRUE(QDir(ort.path()).mkdir(QStringLiteral("a.pdf")));
+    {
+        QFile f(pfad("notizen.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const TTestprotokoll p = beispiel();
+    const QStringList vorher = inhalt();
+    struct Fall
+    {
+        QString ziel;
+        std::string grund;
+    };
+    for (const Fall &f :
+        {Fall {pfad("a.pdf"), "Unter dem Namen „a.pdf“ gibt es dort schon einen Ordner."},
+            Fall {pfad("notizen.txt/b.pdf"),
+                "„" + pfad("notizen.txt").toStdString() + "“ ist kein Ordner, sondern eine Datei."},
+            Fall {pfad("fehlt/b.pdf"),
+                "Den Ordner „" + pfad("fehlt").toStdString() + "“ gibt es nicht."}}) {
+        EXPECT_EQ(TAuswertungsdruck(p).speichere(f.ziel.toStdString()), f.grund);
+        EXPECT_EQ(inhalt(), vorher);
+        EXPECT_TRUE(QDir(pfad("a.pdf")).isEmpty());
+    }
+}
+
+// Runs only inside a full file system (tests/dialogs/voller_datentraeger.sh makes one).
+TEST_F(Druck, VollerDatentraegerSaysSoAndLeavesNoFile)
+{
+    const char *voll = std::getenv("KELVORA_VOLLER_ORDNER");
+    if (!voll)
+        GTEST_SKIP() << "needs a full file system";
+    const QDir ordner(QString::fromUtf8(voll));
+    const QStringList vorher
+        = ordner.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+    const TTestprotokoll p = beispiel();
+    EXPECT_EQ(
+        TAuswertungsdruck(p).speichere(ordner.filePath(QStringLiteral("a.pdf")).toStdString()),
+        "Auf dem Datenträger ist nicht genug Platz.");
+    EXPECT_EQ(ordner.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), vorher);
+}
+
+} // namespace
+} // namespace kelvora::test
