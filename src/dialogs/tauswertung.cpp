@@ -25,6 +25,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kelvora {
 
@@ -50,6 +51,19 @@ protected:
         option->state &= ~QStyle::State_Selected;
     }
 };
+
+// Fits a 1024 x 768 screen with the window's frame.
+constexpr QSize grundgroesse(1000, 700);
+constexpr QSize rahmen(24, 68);
+
+// The window font is given in pixels, other fonts may be in points: scale whichever is set.
+void vergroessere(QFont &f, double faktor)
+{
+    if (f.pixelSize() > 0)
+        f.setPixelSize(static_cast<int>(std::lround(f.pixelSize() * faktor)));
+    else
+        f.setPointSizeF(f.pointSizeF() * faktor);
+}
 
 // The widest word of any verdict in this font: the verdict column is never narrower.
 int breitesteUrteilswort(const QFont &schrift)
@@ -231,12 +245,12 @@ TAuswertung::TAuswertung(QWidget *eltern)
 
     auto *titel = new QLabel(QStringLiteral("Auswertung des Tests"), this);
     QFont gross = titel->font();
-    gross.setPointSizeF(gross.pointSizeF() * 1.5);
+    vergroessere(gross, 1.5);
     gross.setBold(true);
     titel->setFont(gross);
     auto *punkteTitel = new QLabel(QStringLiteral("Punktestand"), this);
     QFont punkteSchrift = lb_punkte->font();
-    punkteSchrift.setPointSizeF(punkteSchrift.pointSizeF() * 1.8);
+    vergroessere(punkteSchrift, 1.8);
     punkteSchrift.setBold(true);
     lb_punkte->setFont(punkteSchrift);
 
@@ -345,8 +359,7 @@ TAuswertung::TAuswertung(QWidget *eltern)
     setTabOrder(cb_nurFalsche, Liste);
     setTabOrder(Liste, bt_pdf);
     setTabOrder(bt_pdf, bt_schliessen);
-    // Fits a 1024 x 768 screen with its frame.
-    resize(1000, 700);
+    resize(grundgroesse);
 }
 
 TAuswertung::~TAuswertung()
@@ -383,6 +396,13 @@ void TAuswertung::fuelle(const TTestprotokoll &p)
 void TAuswertung::zeige(const TTestprotokoll &p)
 {
     fuelle(p);
+    // As large as on a 1024 x 768 screen with its frame, but never larger than the screen it
+    // opens on (a scaled one has fewer logical pixels).
+    if (const QScreen *schirm = screen()) {
+        const QSize frei = schirm->availableSize() - rahmen;
+        resize(std::min(grundgroesse.width(), frei.width()),
+            std::min(grundgroesse.height(), frei.height()));
+    }
     exec();
     // The pictures and texts go with the window; the record stays with the main window.
     modell->setze(nullptr, 1);

@@ -149,8 +149,11 @@ def aktion_modal(k):
 
 def nur_auswaehlen(box_name):
     """Ticks only one box in the exercise-type dialog, as a student would, between tests."""
-    abbrechen = finde(fenster, lambda k: k.getRole() == pyatspi.ROLE_PUSH_BUTTON and k.name == "abbrechen")
-    aktion(abbrechen)
+    # A running test is ended first; after the review none runs.
+    abbrechen = finde(fenster, lambda k: k.getRole() == pyatspi.ROLE_PUSH_BUTTON and k.name == "abbrechen"
+                      and k.getState().contains(pyatspi.STATE_ENABLED))
+    if abbrechen is not None:
+        aktion(abbrechen)
     menue = warte(lambda: finde(a, lambda k: k.name == "Aufgabentypen"
                                 and k.getRole() == pyatspi.ROLE_MENU_ITEM
                                 and k.getState().contains(pyatspi.STATE_ENABLED)),

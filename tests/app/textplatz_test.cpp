@@ -193,7 +193,10 @@ void pruefeLabel(Pruefung &p, const QLabel *l)
     p.schriftart(l, l->font());
     const int m = l->margin();
     const QRect kasten = l->contentsRect().adjusted(m, m, -m, -m);
-    const int art = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+    // The vertical alignment does not change what the text needs, but centring it in the tall
+    // measuring box rounds the height up by a pixel.
+    const int art
+        = int(l->alignment() & Qt::AlignHorizontal_Mask) | (l->wordWrap() ? Qt::TextWordWrap : 0);
     const QRect noetig
         = l->fontMetrics().boundingRect(QRect(0, 0, kasten.width(), 1 << 20), art, l->text());
     p.vergleiche(l, l->text(), noetig.size(), kasten.size());

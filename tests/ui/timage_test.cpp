@@ -417,6 +417,7 @@ TEST_F(Tastenbild, TrennenDropsHandlersFocusAndCrosshair)
     EXPECT_FALSE(bild.fokussierbar());
     EXPECT_FALSE(bild.hatFokus());
     EXPECT_EQ(bei(bildschirm(), 0, 0), clWhite) << "no frame once the exercise has gone";
+}
 
 // A snapshot keeps the drawing as it was, whatever is drawn afterwards, and reads back as the
 // same pixels from its PNG bytes.
