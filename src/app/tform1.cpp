@@ -487,7 +487,7 @@ void TForm1::wertung(int d)
         falsch -= d;
     const int gesamt = richtig + falsch;
     // After the end the clock stands one tick past the test length; a result scored then
-    // ("vorrechen") must not push the bars above the column.
+    // ("vorrechnen") must not push the bars above the column.
     const int zeit = std::min(sekunden, testdauer);
     if (gesamt == 0) {
         // Before the first answer the grey bar shows the time alone.

@@ -1,6 +1,6 @@
 // A seeded random walk over the main window as a restless student would use it: tests of all
 // lengths, the exercise-type dialog with random boxes, answers of any text, "lösen",
-// "vorrechen", "abbrechen", clicks, ticks, the review of the last test and closing the window.
+// "vorrechnen", "abbrechen", clicks, ticks, the review of the last test and closing the window.
 // After every step the window must agree with a model kept from the actions alone.
 #include "app/katalog.h"
 #include "dialogs/taufgabentypen.h"
@@ -464,7 +464,7 @@ TEST_F(Sitzungsfall, EmptySelectionPosesNothingHoweverOftenWeiterIsPressed)
     EXPECT_EQ(form->lb_punkte.caption(), "0:0");
 }
 
-// "vorrechen" may still score after the clock ended the test, one second past its length;
+// "vorrechnen" may still score after the clock ended the test, one second past its length;
 // the bars must still fit.
 TEST_F(Sitzungsfall, WorkedSolutionAfterTheEndKeepsTheBarsWithinTheirHeight)
 {
