@@ -4,11 +4,14 @@
 //   bildschirmfotos ORDNER [SKALA]
 //
 // writes hauptfenster.png (an exercise marking points of a parabola), aufgabentypen.png,
-// eingabehinweise.png and loesungsweg.png (the worked solution of a gutter) into ORDNER, at
-// the scale SKALA (1 by default).
+// eingabehinweise.png, loesungsweg.png (the worked solution of a gutter), auswertung.png (the
+// review of a short test played with a fixed draw) and auswertung-pdf.png (the first page of
+// its PDF, rendered by pdftoppm) into ORDNER, at the scale SKALA (1 by default).
 #include "app/tfolge.h"
 #include "app/tform1.h"
 #include "dialogs/taufgabentypen.h"
+#include "dialogs/tauswertung.h"
+#include "dialogs/tauswertungsdruck.h"
 #include "dialogs/teingabehinweise.h"
 #include "dialogs/tloesungsblatt.h"
 #include "exercises/base/zufall.h"
@@ -16,10 +19,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPixmap>
+#include <QProcess>
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -55,7 +61,9 @@ int main(int argc, char **argv)
     kelvora::TAufgabentypen aufgabentypen(&form);
     kelvora::Teingabehinweise eingabehinweise(&form);
     kelvora::Tloesungsblatt loesungsblatt(&form);
+    kelvora::TAuswertung auswertung(&form);
     form.Aufgabentypen = &aufgabentypen;
+    form.Auswertung = &auswertung;
     form.Eingabehinweise = &eingabehinweise;
     form.setzeLoesungsblatt(&loesungsblatt);
     form.Timer1.setEnabled(false);
@@ -87,6 +95,73 @@ int main(int argc, char **argv)
     eingabehinweise.show();
     gut = speichere(eingabehinweise, ordner, "eingabehinweise.png") && gut;
     eingabehinweise.hide();
+
+    // A short test over several groups, each exercise met as students do: right, wrong, an
+    // input error first, the solution asked for, skipped; the last one still open at the end.
+    kelvora::TAufgabenmenge menge;
+    for (int id : {7, 16, 19, 23, 32, 43, 57, 64, 71, 92})
+        menge.set(id);
+    form.folge = std::make_unique<kelvora::TFolge>(menge);
+    kelvora::zufallsquelleSaeen(20261222);
+    form.N10Minuten1.click();
+    form.Timer1.setEnabled(false);
+    for (int schritt = 0; schritt < 9; ++schritt) {
+        form.sekunden += 25 + 7 * schritt;
+        kelvora::Taufgabe &a = *form.aufgabe;
+        switch (schritt % 5) {
+        case 0: // the shown solution, typed back
+            form.Edit1.setText(a.loesung.empty() ? "A B C D" : a.loesung);
+            form.bt_ok.click();
+            break;
+        case 1:
+            form.Edit1.setText("7");
+            form.bt_ok.click();
+            break;
+        case 2:
+            form.Edit1.setText("x =");
+            form.bt_ok.click();
+            form.Edit1.setText(a.loesung);
+            form.bt_ok.click();
+            break;
+        case 3:
+            form.bt_ls.click();
+            break;
+        default:
+            break;
+        }
+        form.bt_weiter.click();
+        form.Timer1.setEnabled(false);
+    }
+    form.sekunden += 40;
+    form.bt_abbruch.click();
+    auswertung.fuelle(form.protokoll);
+    auswertung.resize(1000, 700);
+    auswertung.show();
+    gut = speichere(auswertung, ordner, "auswertung.png") && gut;
+    auswertung.hide();
+
+    const std::string pdf
+        = QDir::temp().filePath(QStringLiteral("kelvora-bildschirmfoto.pdf")).toStdString();
+    const std::string fehler = kelvora::TAuswertungsdruck(form.protokoll).speichere(pdf);
+    if (!fehler.empty()) {
+        std::fprintf(stderr, "PDF: %s\n", fehler.c_str());
+        gut = false;
+    } else {
+        // Page 1 at 80 dpi: readable on a web page, and small.
+        const QString ziel = ordner.filePath(QStringLiteral("auswertung-pdf"));
+        const int status = QProcess::execute(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                QStringLiteral("1"), QStringLiteral("-singlefile"), QString::fromStdString(pdf),
+                ziel});
+        QFile::remove(QString::fromStdString(pdf));
+        if (status != 0) {
+            std::fprintf(stderr, "pdftoppm failed\n");
+            gut = false;
+        } else {
+            std::printf("%s.png\n", qPrintable(ziel));
+        }
+    }
     form.setzeLoesungsblatt(nullptr);
     return gut ? 0 : 1;
 }
