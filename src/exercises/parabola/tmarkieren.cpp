@@ -130,14 +130,18 @@ std::string Tmarkieren::beschreibung() const
     const std::string g = std::to_string(grenze), mg = std::to_string(-grenze);
     std::string s = "Koordinatensystem von x = " + mg + " bis " + g + " und y = " + mg + " bis " + g
         + "; Cursor bei " + punktText(cursorX / 2.0, cursorY / 2.0) + "; markiert: ";
-    if (anzahl == 0)
-        s += "keine";
+    return s + (anzahl == 0 ? "keine" : markenText(", "));
+}
+
+std::string Tmarkieren::markenText(const char *trenner) const
+{
+    std::string text;
     for (int i = 1; i <= anzahl; ++i) {
         if (i > 1)
-            s += ", ";
-        s += punktText(ks->xreal(punkte[i].x), ks->yreal(punkte[i].y));
+            text += trenner;
+        text += punktText(ks->xreal(punkte[i].x), ks->yreal(punkte[i].y));
     }
-    return s;
+    return text;
 }
 
 void Tmarkieren::zeigeZustand()
@@ -179,13 +183,7 @@ void Tmarkieren::bewerten()
 
 std::string Tmarkieren::eingabe() const
 {
-    std::string text;
-    for (int i = 1; i <= anzahl; ++i) {
-        if (i > 1)
-            text += "; ";
-        text += punktText(ks->xreal(punkte[i].x), ks->yreal(punkte[i].y));
-    }
-    return text;
+    return markenText("; ");
 }
 
 void Tmarkieren::loesen()

@@ -43,6 +43,8 @@ public:
     TPixelpunkt cursorPixel() const;
     // What a screen reader reads: the drawn range, the cursor and the marks, in units.
     std::string beschreibung() const;
+    // The marks in units, in school notation, joined by `trenner`.
+    std::string markenText(const char *trenner) const;
 
     struct TMarke
     {
