@@ -3,7 +3,6 @@
 #include "app/tform1.h"
 #include "app/txbildschirm.h"
 #include "dialogs/taufgabentypen.h"
-#include "dialogs/tauswertung.h"
 #include "dialogs/teingabehinweise.h"
 #include "dialogs/tloesungsblatt.h"
 #include "ui/schrift.h"
@@ -279,9 +278,7 @@ int starteProgramm(int argc, char **argv)
     TAufgabentypen aufgabentypen(&form);
     Teingabehinweise eingabehinweise(&form);
     Tloesungsblatt loesungsblatt(&form);
-    TAuswertung auswertung(&form);
     form.Aufgabentypen = &aufgabentypen;
-    form.Auswertung = &auswertung;
     form.Eingabehinweise = &eingabehinweise;
     form.setzeLoesungsblatt(&loesungsblatt);
     form.show();

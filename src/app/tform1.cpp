@@ -475,8 +475,14 @@ void TForm1::Eingabehinweise1Click()
 
 void TForm1::Auswertung1Click()
 {
-    if (Auswertung && protokoll.beendet())
-        Auswertung->zeige(protokoll);
+    if (!protokoll.beendet())
+        return;
+    // Only a finished test needs the window: making it at start would slow every start.
+    if (!Auswertung) {
+        eigeneAuswertung = std::make_unique<TAuswertung>(this);
+        Auswertung = eigeneAuswertung.get();
+    }
+    Auswertung->zeige(protokoll);
 }
 
 void TForm1::wertung(int d)

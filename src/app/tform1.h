@@ -80,10 +80,11 @@ public:
     // Makes the exercise an id names; the catalogue, unless a test puts its own exercises in.
     std::function<std::unique_ptr<Taufgabe>(int id, TAufgabenfenster &fenster)> erzeuger;
 
-    // The other windows of the run, created after this one; none of them is owned here.
+    // The other windows of the run, created after this one and not owned here.
     TAufgabentypen *Aufgabentypen = nullptr;
     Teingabehinweise *Eingabehinweise = nullptr;
     Tloesungsblatt *Loesungsblatt = nullptr;
+    // The review window; made when it is first opened, unless one is handed in.
     TAuswertung *Auswertung = nullptr;
     void setzeLoesungsblatt(Tloesungsblatt *blatt);
 
@@ -116,6 +117,7 @@ private:
     // The graph or picture of the current exercise for the record, if it shows one.
     TBild bildDerAufgabe();
     TAufgabenfenster fenster;
+    std::unique_ptr<TAuswertung> eigeneAuswertung;
 };
 
 } // namespace kelvora
