@@ -3,7 +3,6 @@
 #include "app/tform1.h"
 #include "app/txbildschirm.h"
 #include "dialogs/taufgabentypen.h"
-#include "dialogs/teingabehinweise.h"
 #include "dialogs/tloesungsblatt.h"
 #include "ui/schrift.h"
 
@@ -276,10 +275,8 @@ int starteProgramm(int argc, char **argv)
 
     TForm1 form;
     TAufgabentypen aufgabentypen(&form);
-    Teingabehinweise eingabehinweise(&form);
     Tloesungsblatt loesungsblatt(&form);
     form.Aufgabentypen = &aufgabentypen;
-    form.Eingabehinweise = &eingabehinweise;
     form.setzeLoesungsblatt(&loesungsblatt);
     form.show();
     const int ergebnis = app->exec();

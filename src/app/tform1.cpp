@@ -469,8 +469,12 @@ void TForm1::Aufgabentypen1Click()
 
 void TForm1::Eingabehinweise1Click()
 {
-    if (Eingabehinweise)
-        Eingabehinweise->zeige();
+    // Made when first asked for, as the review window is: it is not needed to start.
+    if (!Eingabehinweise) {
+        eigeneEingabehinweise = std::make_unique<Teingabehinweise>(this);
+        Eingabehinweise = eigeneEingabehinweise.get();
+    }
+    Eingabehinweise->zeige();
 }
 
 void TForm1::Auswertung1Click()

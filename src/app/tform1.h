@@ -82,6 +82,7 @@ public:
 
     // The other windows of the run, created after this one and not owned here.
     TAufgabentypen *Aufgabentypen = nullptr;
+    // The hints window; made when it is first opened, unless one is handed in.
     Teingabehinweise *Eingabehinweise = nullptr;
     Tloesungsblatt *Loesungsblatt = nullptr;
     // The review window; made when it is first opened, unless one is handed in.
@@ -118,6 +119,7 @@ private:
     TBild bildDerAufgabe();
     TAufgabenfenster fenster;
     std::unique_ptr<TAuswertung> eigeneAuswertung;
+    std::unique_ptr<Teingabehinweise> eigeneEingabehinweise;
 };
 
 } // namespace kelvora

@@ -1,11 +1,13 @@
 #include "support/fensterfixture.h"
 #include "support/probeaufgabe.h"
 
+#include "dialogs/teingabehinweise.h"
 #include "ui/tmeldung.h"
 #include "ui/tmemo.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QTimer>
 
 namespace kelvora::test {
 namespace {
@@ -223,6 +225,31 @@ TEST_F(Testablauf, EnterMeansOkThenWeiter)
 
 // Bar heights: balkenhoehe 319 in a 300 s test.
 // Closing the window during a test asks first; "Nein" keeps it, and with no test it just closes.
+// The program hands in no hints window: the menu entry makes one and keeps it for the next
+// time.
+TEST_F(Testablauf, HintsWindowIsMadeWhenFirstOpenedAndKept)
+{
+    ASSERT_EQ(form->Eingabehinweise, nullptr);
+    std::vector<QWidget *> gezeigt;
+    auto oeffne = [&] {
+        QTimer::singleShot(0, [&] {
+            QWidget *w = QApplication::activeModalWidget();
+            gezeigt.push_back(w);
+            if (w)
+                w->close();
+        });
+        form->Eingabehinweise1.click();
+    };
+    oeffne();
+    oeffne();
+    ASSERT_EQ(gezeigt.size(), 2u);
+    ASSERT_NE(gezeigt[0], nullptr);
+    EXPECT_EQ(gezeigt[0]->windowTitle(), QStringLiteral("Eingabehinweise"));
+    EXPECT_EQ(gezeigt[0]->parentWidget(), form.get());
+    EXPECT_EQ(gezeigt[1], gezeigt[0]);
+    EXPECT_EQ(static_cast<QWidget *>(form->Eingabehinweise), gezeigt[0]);
+}
+
 TEST_F(Testablauf, ClosingDuringATestAsksFirst)
 {
     std::vector<std::string> fragen;
