@@ -10,6 +10,8 @@
 
 #include <cstdlib>
 
+#include <unistd.h>
+
 namespace kelvora::test {
 namespace {
 
@@ -225,7 +227,7 @@ TEST_F(Druck, AFailedSaveSaysWhyAndLeavesNoFile)
     }
 }
 
-// Runs only inside a full file system (tests/dialogs/voller_datentraeger.sh makes one).
+// Runs only inside a full file system (tests/dialogs/enge_datentraeger.sh makes one).
 TEST_F(Druck, VollerDatentraegerSaysSoAndLeavesNoFile)
 {
     const char *voll = std::getenv("KELVORA_VOLLER_ORDNER");
@@ -239,6 +241,31 @@ TEST_F(Druck, VollerDatentraegerSaysSoAndLeavesNoFile)
         TAuswertungsdruck(p).speichere(ordner.filePath(QStringLiteral("a.pdf")).toStdString()),
         "Auf dem Datenträger ist nicht genug Platz.");
     EXPECT_EQ(ordner.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), vorher);
+}
+
+// A folder the user may not write into: a read-only file system where the script makes one,
+// else a folder without write permission, which refuses everybody but root.
+TEST_F(Druck, SchreibgeschuetzterOrdnerSaysSoAndLeavesNoFile)
+{
+    QString ordner;
+    if (const char *nurLesen = std::getenv("KELVORA_SCHREIBGESCHUETZTER_ORDNER")) {
+        ordner = QString::fromUtf8(nurLesen);
+    } else {
+        if (geteuid() == 0)
+            GTEST_SKIP() << "root writes into any folder; needs a read-only file system";
+        ordner = pfad("gesperrt");
+        ASSERT_TRUE(QDir(ort.path()).mkdir(QStringLiteral("gesperrt")));
+        ASSERT_TRUE(QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+    const QDir d(ordner);
+    const QStringList vorher = d.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+    const TTestprotokoll p = beispiel();
+    EXPECT_EQ(TAuswertungsdruck(p).speichere(d.filePath(QStringLiteral("a.pdf")).toStdString()),
+        "In den Ordner „" + d.absolutePath().toStdString() + "“ darf nicht geschrieben werden.");
+    EXPECT_EQ(d.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), vorher);
+    // The temporary folder must be removable again.
+    QFile::setPermissions(
+        ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 } // namespace
