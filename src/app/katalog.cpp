@@ -108,6 +108,7 @@ constexpr Typzeile typen[] = {
     {92, 103, {"Optimierung", 7}},
 };
 
+// The headings of the exercise-type dialog, which shows them from here.
 constexpr const char *ueberschriften[] = {
     "1. Parabeln und ihre Gleichungen",
     "2. Scheitelpunktuntersuchungen",

@@ -1,5 +1,6 @@
 #include "dialogs/taufgabentypen.h"
 
+#include "app/katalog.h"
 #include "ui/schrift.h"
 
 namespace kelvora {
@@ -55,25 +56,25 @@ TAufgabentypen::TAufgabentypen(QWidget *eltern)
 
     struct Gruppe
     {
-        const char *ueberschrift;
         int x, y, hoehe, kopf;
     };
-    // Left column 1-3, middle 4-6, group 7 at the top of the right column.
+    // Left column 1-3, middle 4-6, group 7 at the top of the right column; the headings of
+    // groups 3 and 5 take two lines.
     const Gruppe gruppenplatz[7] = {
-        {"1. Parabeln und ihre Gleichungen", 8, 8, 150, 20},
-        {"2. Scheitelpunktuntersuchungen", 8, 166, 124, 20},
-        {"3. Bestimmung besonderer x und y Werte", 8, 298, 124, 34},
-        {"4. Quadratische Gleichungen lösen", 220, 8, 110, 20},
-        {"5. Bestimmung von Parabeln nach ihren Eigenschaften", 220, 126, 104, 34},
-        {"6. Bestimmung von Schnittpunkten", 220, 238, 70, 20},
-        {"7. Anwendungen", 432, 8, 110, 20},
+        {8, 8, 150, 20},
+        {8, 166, 124, 20},
+        {8, 298, 124, 34},
+        {220, 8, 110, 20},
+        {220, 126, 104, 34},
+        {220, 238, 70, 20},
+        {432, 8, 110, 20},
     };
     for (int g = 0; g < 7; ++g) {
         const Gruppe &p = gruppenplatz[g];
         panels[g].setBounds(p.x, p.y, 204, p.hoehe);
         panels[g].setName("Panel" + std::to_string(g + 1));
         ueberschriften[g].setBounds(p.x + 4, p.y + 3, 196, p.kopf);
-        ueberschriften[g].setCaption(p.ueberschrift);
+        ueberschriften[g].setCaption(gruppenueberschrift(g + 1));
         ueberschriften[g].setBold(true);
         ueberschriften[g].setWordWrap(true);
     }
