@@ -517,7 +517,7 @@ void TForm1::wertung(int d)
     } else {
         hoeheRichtig = hoeheFalsch = 0;
     }
-    lb_punkte.setCaption(std::to_string(richtig) + ":" + std::to_string(gesamt));
+    lb_punkte.setCaption(punktestandText(richtig, gesamt));
     lb_falsch.setTop(lb_zeit.top() - hoeheFalsch);
     lb_falsch.setHeight(hoeheFalsch);
     lb_richtig.setTop(lb_falsch.top() - hoeheRichtig);

@@ -235,6 +235,14 @@ std::string laengeText(int testdauer)
     return std::to_string(minuten) + (minuten == 1 ? " Minute" : " Minuten");
 }
 
+std::string testlaengeText(const TTestprotokoll &p)
+{
+    std::string text = "Testlänge: " + laengeText(p.testdauer());
+    if (p.abgebrochen())
+        text += ", abgebrochen nach " + zeitText(p.endsekunde());
+    return text;
+}
+
 std::string punktestandText(int richtig, int bewertet)
 {
     return std::to_string(richtig) + ":" + std::to_string(bewertet);

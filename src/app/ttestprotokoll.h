@@ -124,7 +124,9 @@ std::string zeitText(int sekunden); // "3:07"
 std::string datumText(TZeitpunkt t); // "12.03.2025, 10:42 Uhr"
 std::string dateiname(TZeitpunkt t); // "Kelvora-Auswertung-2025-03-12-1042.pdf"
 std::string laengeText(int testdauer); // "5 Minuten"
-std::string punktestandText(int richtig, int bewertet); // "3:5", as the main window shows it
+// "Testlänge: 5 Minuten", with ", abgebrochen nach 2:10" for a test broken off.
+std::string testlaengeText(const TTestprotokoll &p);
+std::string punktestandText(int richtig, int bewertet); // "3:5", the main window's score
 std::string prozentText(int richtig, int bewertet); // "60 %"; empty before anything was scored
 std::string gruppenstandText(const TGruppenstand &g); // "3 richtig, 1 falsch"
 // The chart in words, one group after another: what a screen reader reads for it.

@@ -3,6 +3,7 @@
 #include "app/katalog.h"
 #include "dialogs/tauswertungsdruck.h"
 #include "dialogs/tgruppendiagramm.h"
+#include "ui/qttext.h"
 #include "ui/tdateiwahl.h"
 #include "ui/tmeldung.h"
 
@@ -30,11 +31,6 @@
 namespace kelvora {
 
 namespace {
-
-QString q(const std::string &text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 const QSize daumen(120, 112);
 
@@ -75,7 +71,7 @@ int breitesteUrteilswort(const QFont &schrift)
         TProtokollaufgabe a;
         a.urteil = u;
         a.loesungAngesehen = true;
-        for (const QString &wort : q(urteilText(a)).split(QLatin1Char(' ')))
+        for (const QString &wort : qs(urteilText(a)).split(QLatin1Char(' ')))
             breite = std::max(breite, m.horizontalAdvance(wort));
     }
     return breite;
@@ -140,7 +136,7 @@ public:
             if (spalte == TAuswertung::spBild && !a.bild.leer())
                 return QStringLiteral("Klicken oder Eingabetaste: Bild groß anzeigen");
             if (spalte == TAuswertung::spTyp)
-                return q(gruppenueberschrift(a.gruppe));
+                return qs(gruppenueberschrift(a.gruppe));
             return {};
         case Qt::DecorationRole:
             if (spalte == TAuswertung::spBild && !a.bild.leer())
@@ -175,7 +171,7 @@ public:
             return QStringLiteral("–");
         QStringList zeilen;
         for (const TEingabe &e : a.eingaben)
-            zeilen << q(eingabeText(e, mitMeldung));
+            zeilen << qs(eingabeText(e, mitMeldung));
         return zeilen.join(QLatin1Char('\n'));
     }
 
@@ -186,17 +182,17 @@ private:
         case TAuswertung::spNummer:
             return QString::number(a.nummer);
         case TAuswertung::spTyp:
-            return q(a.typ) + QStringLiteral("\nGruppe ") + QString::number(a.gruppe);
+            return qs(a.typ) + QStringLiteral("\nGruppe ") + QString::number(a.gruppe);
         case TAuswertung::spFrage:
-            return q(frageText(a));
+            return qs(frageText(a));
         case TAuswertung::spEingaben:
             return eingaben(a, false);
         case TAuswertung::spUrteil:
-            return q(urteilText(a));
+            return qs(urteilText(a));
         case TAuswertung::spLoesung:
-            return q(loesungText(a));
+            return qs(loesungText(a));
         case TAuswertung::spZeit:
-            return q(bewertungszeitText(a));
+            return qs(bewertungszeitText(a));
         default:
             return {};
         }
@@ -373,13 +369,10 @@ void TAuswertung::fuelle(const TTestprotokoll &p)
     protokoll = p;
     const int r = protokoll.richtig();
     const int n = protokoll.bewertet();
-    lb_datum->setText(q("Test vom " + datumText(protokoll.beginn())));
-    std::string laenge = "Testlänge: " + laengeText(protokoll.testdauer());
-    if (protokoll.abgebrochen())
-        laenge += ", abgebrochen nach " + zeitText(protokoll.endsekunde());
-    lb_laenge->setText(q(laenge));
-    lb_punkte->setText(q(punktestandText(r, n)));
-    lb_prozent->setText(n > 0 ? q(prozentText(r, n) + " richtig") : QString());
+    lb_datum->setText(qs("Test vom " + datumText(protokoll.beginn())));
+    lb_laenge->setText(qs(testlaengeText(protokoll)));
+    lb_punkte->setText(qs(punktestandText(r, n)));
+    lb_prozent->setText(n > 0 ? qs(prozentText(r, n) + " richtig") : QString());
     Diagramm->setzeGruppen(protokoll.gruppen());
     lb_status->clear();
     lb_status->setToolTip({});
@@ -482,7 +475,7 @@ void TAuswertung::zeigeBild(int zeile)
     auto *bild = new QLabel(&fenster);
     bild->setObjectName(QStringLiteral("Bild"));
     bild->setAccessibleName(titel);
-    bild->setAccessibleDescription(q(frageText(a)));
+    bild->setAccessibleDescription(qs(frageText(a)));
     bild->setPixmap(gross);
     auto *zu = new QPushButton(QString::fromUtf8("&Schließen"), &fenster);
     zu->setObjectName(QStringLiteral("bt_schliessen"));
@@ -505,7 +498,7 @@ std::string TAuswertung::vorschlagsordner()
 void TAuswertung::speichereAlsPdf()
 {
     const std::string vorschlag
-        = (QDir(q(vorschlagsordner())).filePath(q(dateiname(protokoll.beginn())))).toStdString();
+        = (QDir(qs(vorschlagsordner())).filePath(qs(dateiname(protokoll.beginn())))).toStdString();
     const auto pfad = frageSpeicherort(
         this, "Auswertung als PDF speichern", vorschlag, "PDF-Dateien (*.pdf)", "pdf");
     if (!pfad)
@@ -522,7 +515,7 @@ void TAuswertung::speichereAlsPdf()
         return;
     }
     // The name alone: a long folder path would widen the window; the tooltip has it all.
-    const QString voll = q(*pfad);
+    const QString voll = qs(*pfad);
     lb_status->setText(QStringLiteral("Gespeichert: ") + QFileInfo(voll).fileName());
     lb_status->setToolTip(voll);
 }

@@ -2,6 +2,7 @@
 
 #include "app/katalog.h"
 #include "dialogs/tgruppendiagramm.h"
+#include "ui/qttext.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -16,11 +17,6 @@
 namespace kelvora {
 
 namespace {
-
-QString q(const std::string &text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QFont schrift(double punkte, bool fett = false)
 {
@@ -77,7 +73,7 @@ TAuswertungsdruck::TAuswertungsdruck(const TTestprotokoll &p)
 
 std::string TAuswertungsdruck::speichere(const std::string &pfad)
 {
-    const QString name = q(pfad);
+    const QString name = qs(pfad);
     QSaveFile datei(name);
     if (QFileInfo(name).isDir() || !datei.open(QIODevice::WriteOnly))
         return grund(name, datei);
@@ -86,7 +82,7 @@ std::string TAuswertungsdruck::speichere(const std::string &pfad)
         schreiber.setResolution(300);
         schreiber.setCreator(QStringLiteral("Kelvora"));
         schreiber.setTitle(
-            q("Kelvora – Auswertung des Tests vom " + datumText(protokoll.beginn())));
+            qs("Kelvora – Auswertung des Tests vom " + datumText(protokoll.beginn())));
         drucke(schreiber);
     }
     // Nothing replaces the target unless every byte was written.
@@ -125,9 +121,6 @@ void TAuswertungsdruck::drucke(QPagedPaintDevice &geraet)
     const QFont fett = schrift(10, true);
     const QFont kopf = schrift(11, true);
     const QFont punkte = schrift(14, true);
-    std::string laenge = "Testlänge: " + laengeText(protokoll.testdauer());
-    if (protokoll.abgebrochen())
-        laenge += ", abgebrochen nach " + zeitText(protokoll.endsekunde());
     const int r = protokoll.richtig();
     const int n = protokoll.bewertet();
     std::string stand = "Punktestand: " + punktestandText(r, n);
@@ -139,9 +132,9 @@ void TAuswertungsdruck::drucke(QPagedPaintDevice &geraet)
         = TGruppendiagramm::groesse(QFontMetricsF(diagrammSchrift, &geraet), gruppen);
     const std::vector<Absatz> kopfteil {
         {QStringLiteral("Kelvora – Auswertung des Tests"), titel},
-        {q("Test vom " + datumText(protokoll.beginn())), normal, Qt::black, 2 * proMm},
-        {q(laenge), normal},
-        {q(stand), punkte, Qt::black, 2 * proMm},
+        {qs("Test vom " + datumText(protokoll.beginn())), normal, Qt::black, 2 * proMm},
+        {qs(testlaengeText(protokoll)), normal},
+        {qs(stand), punkte, Qt::black, 2 * proMm},
         {QStringLiteral("Ergebnis nach Gruppen"), kopf, Qt::black, 4 * proMm},
     };
 
@@ -160,34 +153,34 @@ void TAuswertungsdruck::drucke(QPagedPaintDevice &geraet)
     const double zwischen = 3 * proMm; // between blocks
     auto absaetzeVon = [&](const TProtokollaufgabe &a, std::size_t eingabenZeigen) {
         std::vector<Absatz> t;
-        t.push_back({q(std::to_string(a.nummer) + ".  " + a.typ), kopf});
+        t.push_back({qs(std::to_string(a.nummer) + ".  " + a.typ), kopf});
         if (a.gruppe > 0)
-            t.push_back({q(gruppenueberschrift(a.gruppe)), klein, QColor(0x55, 0x55, 0x55)});
+            t.push_back({qs(gruppenueberschrift(a.gruppe)), klein, QColor(0x55, 0x55, 0x55)});
         std::string urteil = "Bewertung: " + urteilText(a);
         if (a.sekunde >= 0)
             urteil += "   (nach " + zeitText(a.sekunde) + ")";
-        t.push_back({q(urteil), fett, urteilsfarben(a.urteil).schrift, 1 * proMm});
-        t.push_back({q(frageText(a)), normal, Qt::black, 1.5 * proMm});
+        t.push_back({qs(urteil), fett, urteilsfarben(a.urteil).schrift, 1 * proMm});
+        t.push_back({qs(frageText(a)), normal, Qt::black, 1.5 * proMm});
         if (a.eingaben.empty()) {
             t.push_back({QStringLiteral("Antwort: keine"), normal, Qt::black, 1.5 * proMm});
         } else if (a.eingaben.size() == 1) {
             const TEingabe &e = a.eingaben[0];
-            t.push_back({q("Antwort: " + eingabeText(e, true)), normal,
+            t.push_back({qs("Antwort: " + eingabeText(e, true)), normal,
                 e.eingabefehler ? QColor(0x9b, 0x11, 0x11) : QColor(Qt::black), 1.5 * proMm});
         } else {
             t.push_back({QStringLiteral("Antworten:"), fett, Qt::black, 1.5 * proMm});
             const std::size_t zeigen = std::min(eingabenZeigen, a.eingaben.size());
             for (std::size_t i = 0; i < zeigen; ++i) {
                 const TEingabe &e = a.eingaben[i];
-                t.push_back({q(eingabeText(e, true)), normal,
+                t.push_back({qs(eingabeText(e, true)), normal,
                     e.eingabefehler ? QColor(0x9b, 0x11, 0x11) : QColor(Qt::black)});
             }
             if (zeigen < a.eingaben.size())
-                t.push_back(
-                    {q("… und " + std::to_string(a.eingaben.size() - zeigen) + " weitere Eingaben"),
-                        klein, QColor(0x55, 0x55, 0x55)});
+                t.push_back({qs("… und " + std::to_string(a.eingaben.size() - zeigen)
+                                 + " weitere Eingaben"),
+                    klein, QColor(0x55, 0x55, 0x55)});
         }
-        t.push_back({q("Lösung: " + loesungText(a)), fett, Qt::black, 1.5 * proMm});
+        t.push_back({qs("Lösung: " + loesungText(a)), fett, Qt::black, 1.5 * proMm});
         return t;
     };
     auto miss = [&](Block &b) {
@@ -249,7 +242,7 @@ void TAuswertungsdruck::drucke(QPagedPaintDevice &geraet)
         p.setFont(klein);
         p.setPen(QColor(0x55, 0x55, 0x55));
         const QRectF zeile(0, seite.height() - fuss * 0.6, breite, fuss * 0.6);
-        p.drawText(zeile, q("Kelvora – Auswertung vom " + datumText(protokoll.beginn())),
+        p.drawText(zeile, qs("Kelvora – Auswertung vom " + datumText(protokoll.beginn())),
             QTextOption(Qt::AlignLeft | Qt::AlignBottom));
         p.drawText(zeile, QStringLiteral("Seite %1 von %2").arg(nummer + 1).arg(seiten),
             QTextOption(Qt::AlignRight | Qt::AlignBottom));

@@ -1,6 +1,7 @@
 #include "dialogs/tgruppendiagramm.h"
 
 #include "app/katalog.h"
+#include "ui/qttext.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -10,11 +11,6 @@
 namespace kelvora {
 
 namespace {
-
-QString q(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
 
 // The measures of the chart for one font, in the units of its device.
 struct Masse
@@ -26,8 +22,8 @@ struct Masse
     {
         for (const TGruppenstand &g : gruppen) {
             beschriftung
-                = std::max(beschriftung, m.horizontalAdvance(q(gruppenueberschrift(g.gruppe))));
-            zahlen = std::max(zahlen, m.horizontalAdvance(q(gruppenstandText(g))));
+                = std::max(beschriftung, m.horizontalAdvance(qs(gruppenueberschrift(g.gruppe))));
+            zahlen = std::max(zahlen, m.horizontalAdvance(qs(gruppenstandText(g))));
             offen = offen || g.offen > 0;
             hoechste = std::max(hoechste, g.richtig + g.falsch + g.offen);
         }
@@ -70,7 +66,7 @@ TGruppendiagramm::TGruppendiagramm(QWidget *eltern)
 void TGruppendiagramm::setzeGruppen(std::vector<TGruppenstand> gruppen)
 {
     stand = std::move(gruppen);
-    const QString text = q(gruppenText(stand));
+    const QString text = qs(gruppenText(stand));
     setAccessibleDescription(text);
     setToolTip(text);
     updateGeometry();
@@ -105,7 +101,7 @@ void TGruppendiagramm::zeichne(
         const QRectF zeile(r.left(), y, r.width(), g.zeile);
         p.setPen(Qt::black);
         p.drawText(QRectF(r.left(), y, g.beschriftung, g.zeile), Qt::AlignLeft | Qt::AlignVCenter,
-            q(gruppenueberschrift(s.gruppe)));
+            qs(gruppenueberschrift(s.gruppe)));
         const double je = g.hoechste > 0 ? g.balken / g.hoechste : 0;
         double x = xBalken;
         const double oben = y + (g.zeile - dicke) / 2;
@@ -121,7 +117,7 @@ void TGruppendiagramm::zeichne(
         p.drawRect(QRectF(xBalken, oben, x - xBalken, dicke));
         p.setPen(QColor(0x33, 0x33, 0x33));
         p.drawText(QRectF(xBalken + g.balken + g.luecke, y, g.zahlen, g.zeile),
-            Qt::AlignLeft | Qt::AlignVCenter, q(gruppenstandText(s)));
+            Qt::AlignLeft | Qt::AlignVCenter, qs(gruppenstandText(s)));
         y += zeile.height();
     }
     // Legend: what the colours mean.

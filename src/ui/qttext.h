@@ -1,6 +1,7 @@
 #pragma once
 
-// Conversions between the core's UTF-8 text and colours and Qt's; used only inside the layer.
+// Conversions between the core's UTF-8 text and colours and Qt's; for the layer and the
+// windows built on Qt directly (app/, dialogs/).
 #include "ui/tcolor.h"
 
 #include <QColor>
