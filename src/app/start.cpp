@@ -31,13 +31,6 @@ std::string umgebung(const char *name)
     return wert ? wert : "";
 }
 
-// Without a display Qt's own message is cryptic; say plainly what is missing.
-bool grafikVorhanden()
-{
-    return !umgebung("QT_QPA_PLATFORM").empty() || !umgebung("DISPLAY").empty()
-        || !umgebung("WAYLAND_DISPLAY").empty();
-}
-
 // Whether a Wayland platform plugin lies where Qt looks for platform plugins.
 bool waylandModulDa()
 {
@@ -221,14 +214,15 @@ std::string plattformFehlt(const TStartumgebung &u)
 
 int starteProgramm(int argc, char **argv)
 {
-    if (!grafikVorhanden()) {
+    const TStartumgebung u = startumgebung(argc, argv);
+    // Without a display Qt's own message is cryptic; say plainly what is missing.
+    if (u.plattform.empty() && u.anzeige.empty() && u.waylandAnzeige.empty()) {
         std::fputs("Kelvora braucht eine grafische Sitzung (X11 oder Wayland), aber es ist keine "
                    "Anzeige gesetzt (DISPLAY/WAYLAND_DISPLAY).\n"
                    "Kelvora needs a graphical session, but no display is set.\n",
             stderr);
         return 2;
     }
-    const TStartumgebung u = startumgebung(argc, argv);
     TMassstabWeg weg = massstabWeg(u);
     if (weg == TMassstabWeg::xServer) {
         TXBildschirm b;

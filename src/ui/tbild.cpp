@@ -154,9 +154,10 @@ TBild TBild::von(const QImage &bild)
 
 TBild TBild::kopieVon(const QImage &bild)
 {
+    if (bild.format() != QImage::Format_RGB32)
+        return von(bild.copy());
     QImage kopie = ablage().nimm(bild.size());
-    if (kopie.isNull() || kopie.bytesPerLine() != bild.bytesPerLine()
-        || bild.format() != QImage::Format_RGB32)
+    if (kopie.isNull() || kopie.bytesPerLine() != bild.bytesPerLine())
         return von(bild.copy());
     std::memcpy(kopie.bits(), bild.constBits(), static_cast<size_t>(bild.sizeInBytes()));
     kopie.setDevicePixelRatio(bild.devicePixelRatio());
