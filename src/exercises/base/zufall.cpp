@@ -15,7 +15,16 @@ public:
     int ziehe(int n) override
     {
         assert(n >= 1);
-        return std::uniform_int_distribution<int>(0, n - 1)(generator);
+        // Our own mapping of the generator's 32 bits to 0..n-1, by rejection: the standard
+        // distributions differ between libraries, and a seed must pose the same exercises
+        // wherever the program was built.
+        const std::uint32_t grenze = static_cast<std::uint32_t>(-static_cast<std::uint32_t>(n))
+            % static_cast<std::uint32_t>(n);
+        for (;;) {
+            const std::uint32_t v = static_cast<std::uint32_t>(generator());
+            if (v >= grenze)
+                return static_cast<int>(v % static_cast<std::uint32_t>(n));
+        }
     }
     std::mt19937 generator {5489u};
 };

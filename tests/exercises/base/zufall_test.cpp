@@ -47,6 +47,21 @@ TEST(zufall, RealGeneratorStaysInRange)
     EXPECT_EQ(zufall(9, 9), 9);
 }
 
+// A seed poses the same exercises with every standard library and on every system: the
+// generator is the standard's exactly specified Mersenne Twister, and the mapping to a range is
+// our own. The values come from an independent implementation of both.
+TEST(zufall, SameDrawsForASeedEverywhere)
+{
+    zufallsquelleSaeen(20261225);
+    const struct
+    {
+        int n, gezogen;
+    } erwartet[] = {{6, 3}, {6, 1}, {6, 5}, {7, 3}, {41, 36}, {1000, 530}, {2, 1}, {103, 98},
+        {3, 0}, {2147483647, 1438474549}};
+    for (const auto &e : erwartet)
+        EXPECT_EQ(zufallsquelle().ziehe(e.n), e.gezogen) << "0.." << e.n - 1;
+}
+
 TEST(zufallAus, PicksThePositionDrawn)
 {
     {
