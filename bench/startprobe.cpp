@@ -11,7 +11,7 @@
 //                                   ns), then VmHWM and VmRSS in kB after start, after 1000
 //                                   and 2000
 #include "app/start.h"
-#include "app/tfolge.h"
+#include "testrun/tfolge.h"
 #include "app/tform1.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // and, in the second form, let the window repaint what changed; the third forces a repaint
 // of the whole window and reports the median and the worst single "weiter" of each id. The
 // record of the test is on throughout, as in the program; BM_Protokoll measures what it keeps.
-#include "app/tfolge.h"
+#include "testrun/tfolge.h"
 #include "app/tform1.h"
 #include "exercises/base/zufall.h"
 

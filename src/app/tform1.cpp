@@ -1,6 +1,6 @@
 #include "app/tform1.h"
 
-#include "app/katalog.h"
+#include "testrun/katalog.h"
 #include "dialogs/taufgabentypen.h"
 #include "dialogs/tauswertung.h"
 #include "dialogs/teingabehinweise.h"

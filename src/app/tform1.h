@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/tfolge.h"
-#include "app/ttestprotokoll.h"
+#include "testrun/tfolge.h"
+#include "testrun/ttestprotokoll.h"
 #include "exercises/base/taufgabe.h"
 #include "ui/tbutton.h"
 #include "ui/tcheckbox.h"

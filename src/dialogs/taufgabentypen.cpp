@@ -1,6 +1,6 @@
 #include "dialogs/taufgabentypen.h"
 
-#include "app/katalog.h"
+#include "testrun/katalog.h"
 #include "ui/schrift.h"
 
 namespace kelvora {

@@ -1,6 +1,6 @@
 #include "dialogs/tauswertungsdruck.h"
 
-#include "app/katalog.h"
+#include "testrun/katalog.h"
 #include "dialogs/tgruppendiagramm.h"
 #include "ui/qttext.h"
 

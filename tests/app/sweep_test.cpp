@@ -3,7 +3,7 @@
 // wrong, an empty one an input error, "lösen" shows the solution and the mouse handler goes
 // with its exercise. The shown solution, typed back, and the expected numbers rounded to two
 // decimals are right as well; the table of what failed goes to the output.
-#include "app/katalog.h"
+#include "testrun/katalog.h"
 #include "exercises/base/zahltext.h"
 #include "exercises/base/zufall.h"
 #include "exercises/parabola/tablesen.h"

@@ -9,7 +9,7 @@
 // closed, and every other window on screen is checked at each step. Texts on images come from
 // the canvas's observer, whatever image they are on. A window made at start and handed to the
 // main window is wired in Programm below, as the start-up wires it.
-#include "app/katalog.h"
+#include "testrun/katalog.h"
 #include "app/tform1.h"
 #include "dialogs/taufgabentypen.h"
 #include "dialogs/tauswertung.h"

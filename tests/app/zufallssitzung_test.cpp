@@ -2,7 +2,7 @@
 // lengths, the exercise-type dialog with random boxes, answers of any text, "lösen",
 // "vorrechnen", "abbrechen", clicks, ticks, the review of the last test and closing the window.
 // After every step the window must agree with a model kept from the actions alone.
-#include "app/katalog.h"
+#include "testrun/katalog.h"
 #include "dialogs/taufgabentypen.h"
 #include "dialogs/tauswertung.h"
 #include "dialogs/teingabehinweise.h"

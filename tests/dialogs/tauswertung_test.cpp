@@ -1,6 +1,6 @@
 #include "dialogs/tauswertung.h"
 
-#include "app/katalog.h"
+#include "testrun/katalog.h"
 #include "dialogs/tgruppendiagramm.h"
 #include "support/fensterfixture.h"
 #include "support/pdfleser.h"

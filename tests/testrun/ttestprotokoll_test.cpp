@@ -1,4 +1,4 @@
-#include "app/ttestprotokoll.h"
+#include "testrun/ttestprotokoll.h"
 
 #include <gtest/gtest.h>
 

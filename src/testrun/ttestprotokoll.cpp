@@ -1,6 +1,6 @@
-#include "app/ttestprotokoll.h"
+#include "testrun/ttestprotokoll.h"
 
-#include "app/katalog.h"
+#include "testrun/katalog.h"
 
 #include <algorithm>
 #include <array>

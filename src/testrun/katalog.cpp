@@ -1,4 +1,4 @@
-#include "app/katalog.h"
+#include "testrun/katalog.h"
 
 #include "exercises/parabola/tablesen.h"
 #include "exercises/parabola/tanordnen.h"

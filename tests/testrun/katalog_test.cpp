@@ -1,4 +1,4 @@
-#include "app/katalog.h"
+#include "testrun/katalog.h"
 
 #include "dialogs/taufgabentypen.h"
 #include "support/fensterfixture.h"

@@ -1,4 +1,4 @@
-#include "app/tfolge.h"
+#include "testrun/tfolge.h"
 #include "exercises/base/zufall.h"
 #include "support/skriptquelle.h"
 
