@@ -7,7 +7,6 @@
 // eingabehinweise.png, loesungsweg.png (the worked solution of a gutter), auswertung.png (the
 // review of a short test played with a fixed draw) and auswertung-pdf.png (the first page of
 // its PDF, rendered by pdftoppm) into ORDNER, at the scale SKALA (1 by default).
-#include "testrun/tfolge.h"
 #include "app/tform1.h"
 #include "dialogs/taufgabentypen.h"
 #include "dialogs/tauswertung.h"
@@ -15,6 +14,7 @@
 #include "dialogs/teingabehinweise.h"
 #include "dialogs/tloesungsblatt.h"
 #include "exercises/base/zufall.h"
+#include "testrun/tfolge.h"
 #include "ui/schrift.h"
 
 #include <QApplication>

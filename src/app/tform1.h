@@ -1,8 +1,8 @@
 #pragma once
 
+#include "exercises/base/taufgabe.h"
 #include "testrun/tfolge.h"
 #include "testrun/ttestprotokoll.h"
-#include "exercises/base/taufgabe.h"
 #include "ui/tbutton.h"
 #include "ui/tcheckbox.h"
 #include "ui/tedit.h"
@@ -112,9 +112,9 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    // Adds the chosen form variants of a six-variant type starting at id f.
-    void formVarianten(TAufgabenmenge &menge, int f) const;
     void setzeErgebnis(TColor farbe, const char *inWorten);
+    // Scores the current exercise with its first verdict; later ones change nothing.
+    void bewerte(TUrteil urteil);
     // The graph or picture of the current exercise for the record, if it shows one.
     TBild bildDerAufgabe();
     TAufgabenfenster fenster;

@@ -1,7 +1,7 @@
 #include "dialogs/tauswertungsdruck.h"
 
-#include "testrun/katalog.h"
 #include "dialogs/tgruppendiagramm.h"
+#include "testrun/katalog.h"
 #include "ui/qttext.h"
 
 #include <QFileInfo>

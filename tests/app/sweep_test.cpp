@@ -3,7 +3,6 @@
 // wrong, an empty one an input error, "lösen" shows the solution and the mouse handler goes
 // with its exercise. The shown solution, typed back, and the expected numbers rounded to two
 // decimals are right as well; the table of what failed goes to the output.
-#include "testrun/katalog.h"
 #include "exercises/base/zahltext.h"
 #include "exercises/base/zufall.h"
 #include "exercises/parabola/tablesen.h"
@@ -24,6 +23,7 @@
 #include "support/fensterfixture.h"
 #include "support/genau.h"
 #include "support/koordinaten.h"
+#include "testrun/katalog.h"
 
 #include <QImage>
 
@@ -51,7 +51,7 @@ unsigned keime(int id)
     return zeichnetKoordinaten(id) ? keimeProId * 2 / 5 : keimeProId;
 }
 
-constexpr int letzteId = 103;
+constexpr int letzteId = hoechsteId;
 
 std::string mitVorzeichen(double x)
 {

@@ -9,7 +9,6 @@
 // closed, and every other window on screen is checked at each step. Texts on images come from
 // the canvas's observer, whatever image they are on. A window made at start and handed to the
 // main window is wired in Programm below, as the start-up wires it.
-#include "testrun/katalog.h"
 #include "app/tform1.h"
 #include "dialogs/taufgabentypen.h"
 #include "dialogs/tauswertung.h"
@@ -17,6 +16,7 @@
 #include "dialogs/tloesungsblatt.h"
 #include "exercises/base/zufall.h"
 #include "support/koordinaten.h"
+#include "testrun/katalog.h"
 #include "ui/schrift.h"
 #include "ui/timage.h"
 #include "ui/tmeldung.h"

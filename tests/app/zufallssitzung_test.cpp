@@ -2,13 +2,13 @@
 // lengths, the exercise-type dialog with random boxes, answers of any text, "lösen",
 // "vorrechnen", "abbrechen", clicks, ticks, the review of the last test and closing the window.
 // After every step the window must agree with a model kept from the actions alone.
-#include "testrun/katalog.h"
 #include "dialogs/taufgabentypen.h"
 #include "dialogs/tauswertung.h"
 #include "dialogs/teingabehinweise.h"
 #include "dialogs/tloesungsblatt.h"
 #include "exercises/base/zufall.h"
 #include "support/fensterfixture.h"
+#include "testrun/katalog.h"
 #include "ui/tdateiwahl.h"
 #include "ui/tmeldung.h"
 
@@ -236,7 +236,7 @@ protected:
             const int anzahl = form->folge->anzahl;
             EXPECT_EQ(warnungen.size() - vorher, anzahl == 0 ? 1u : 0u);
             for (int i = 0; i < anzahl; ++i)
-                EXPECT_TRUE(form->folge->nummern[i] >= 1 && form->folge->nummern[i] <= 103);
+                EXPECT_TRUE(form->folge->nummern[i] >= 1 && form->folge->nummern[i] <= hoechsteId);
             return "types: " + std::to_string(anzahl) + " ids";
         }
         if (wahl < 50) {

@@ -1,11 +1,11 @@
 #include "dialogs/tauswertung.h"
 
-#include "testrun/katalog.h"
 #include "dialogs/tgruppendiagramm.h"
 #include "support/fensterfixture.h"
 #include "support/pdfleser.h"
 #include "support/probeaufgabe.h"
 #include "support/skriptquelle.h"
+#include "testrun/katalog.h"
 #include "ui/tdateiwahl.h"
 #include "ui/tmeldung.h"
 #include "ui/tmemo.h"
