@@ -67,6 +67,8 @@ int main(int argc, char **argv)
     form.Eingabehinweise = &eingabehinweise;
     form.setzeLoesungsblatt(&loesungsblatt);
     form.Timer1.setEnabled(false);
+    // The same pictures on every run: the review shows when the test began.
+    form.uhr = [] { return kelvora::TZeitpunkt {2026, 12, 25, 15, 1}; };
     form.setWindowState(Qt::WindowNoState);
     form.resize(648, 460);
     form.show();

@@ -287,7 +287,7 @@ void TForm1::N5Minuten1Click(const TMenuItem &sender)
     bt_abbruch.setEnabled(true);
     Aufgabentypen1.setEnabled(false);
     Auswertung1.setEnabled(false);
-    protokoll.beginne(testdauer, jetzt());
+    protokoll.beginne(testdauer, uhr());
     // Every exercise's picture goes to the record: packed when idle, not on "weiter".
     Image1.setzeVorhalten(true);
     beantwortet = true;

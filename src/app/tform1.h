@@ -76,6 +76,8 @@ public:
 
     // What happened in the current or last test, for its review.
     TTestprotokoll protokoll;
+    // The time a test begins at, for its record; tests and the screenshots pin it.
+    std::function<TZeitpunkt()> uhr = jetzt;
 
     // Makes the exercise an id names; the catalogue, unless a test puts its own exercises in.
     std::function<std::unique_ptr<Taufgabe>(int id, TAufgabenfenster &fenster)> erzeuger;
