@@ -116,8 +116,9 @@ struct Fenster
     {
         // The window poses every exercise the way the program does, at scale 1.
         form.show();
-        setzeWarnungsfaenger([](const std::string &, const std::string &) {});
     }
+    // Warnings are caught, not shown.
+    TWarnungsfang warnungen {[](const std::string &, const std::string &) {}};
     TForm1 form;
 };
 

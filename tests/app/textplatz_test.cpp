@@ -416,13 +416,8 @@ struct Programm
         // The clock stays out of it.
         form->Timer1.setInterval(24 * 3600 * 1000);
         form->show();
-        setzeTextbeobachter([this](const TImage &b, const TTextstelle &s) { pruefeText(p, b, s); });
     }
-    ~Programm()
-    {
-        setzeTextbeobachter(nullptr);
-        form->setzeLoesungsblatt(nullptr);
-    }
+    ~Programm() { form->setzeLoesungsblatt(nullptr); }
 
     // Every window on screen: the main window and any other that stays open.
     void pruefe(const std::string &schritt)
@@ -443,6 +438,8 @@ struct Programm
     Teingabehinweise eingabehinweise {form.get()};
     Tloesungsblatt loesungsblatt {form.get()};
     TAuswertung auswertung {form.get()};
+    // Every text drawn on an image is checked as it is drawn, once the windows exist.
+    TTextfang textfang {[this](const TImage &b, const TTextstelle &s) { pruefeText(p, b, s); }};
 };
 
 // The leaf entries of a menu, in order, with their paths.

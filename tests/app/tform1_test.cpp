@@ -261,7 +261,7 @@ TEST_F(Testablauf, ClosingDuringATestAsksFirst)
 {
     std::vector<std::string> fragen;
     bool antwort = false;
-    setzeFragefaenger([&](const std::string &text, const std::string &titel) {
+    const TFragefang fang([&](const std::string &text, const std::string &titel) {
         fragen.push_back(text);
         EXPECT_EQ(titel, "Kelvora");
         return antwort;
@@ -283,7 +283,6 @@ TEST_F(Testablauf, ClosingDuringATestAsksFirst)
     antwort = false;
     EXPECT_TRUE(schliessen()) << "the test is over";
     EXPECT_EQ(fragen.size(), 2u);
-    setzeFragefaenger(nullptr);
 }
 
 struct Balkenfall

@@ -86,11 +86,6 @@ protected:
         form->Eingabehinweise = &hinweise;
         form->setzeLoesungsblatt(&blatt);
         form->Auswertung = &auswertung;
-        // Saving is asked for and cancelled: the walk writes no files.
-        setzeDateiwahlfaenger(
-            [](const std::string &, const std::string &) { return std::nullopt; });
-        setzeWarnungsfaenger(
-            [this](const std::string &text, const std::string &) { warnungen.push_back(text); });
         form->erzeuger = [this](int id, TAufgabenfenster &f) {
             // At most one exercise: the previous one is gone before the next is made.
             EXPECT_FALSE(form->aufgabe) << "step " << schritt;
@@ -104,12 +99,7 @@ protected:
         // fast the machine is; the clock stays enabled and disabled as the window says.
         form->Timer1.setInterval(24 * 3600 * 1000);
     }
-    ~Zufallssitzung() override
-    {
-        setzeWarnungsfaenger(nullptr);
-        setzeDateiwahlfaenger(nullptr);
-        form->setzeLoesungsblatt(nullptr);
-    }
+    ~Zufallssitzung() override { form->setzeLoesungsblatt(nullptr); }
 
     int wuerfel(int von, int bis) { return std::uniform_int_distribution(von, bis)(gang); }
     bool chance(double p) { return std::bernoulli_distribution(p)(gang); }
@@ -308,13 +298,14 @@ protected:
             // Closing the window: asked only during a test, and "Nein" keeps it open.
             const bool ja = chance(0.5);
             int gefragt = 0;
-            setzeFragefaenger([&](const std::string &, const std::string &) {
-                ++gefragt;
-                return ja;
-            });
             QCloseEvent e;
-            QApplication::sendEvent(form.get(), &e);
-            setzeFragefaenger(nullptr);
+            {
+                const TFragefang fang([&](const std::string &, const std::string &) {
+                    ++gefragt;
+                    return ja;
+                });
+                QApplication::sendEvent(form.get(), &e);
+            }
             EXPECT_EQ(gefragt, m.laufend ? 1 : 0);
             fragen += gefragt;
             EXPECT_EQ(e.isAccepted(), !m.laufend || ja);
@@ -403,6 +394,11 @@ protected:
     Tloesungsblatt blatt {form.get()};
     TAuswertung auswertung {form.get()};
     std::vector<std::string> warnungen;
+    TWarnungsfang warnungsfang {
+        [this](const std::string &text, const std::string &) { warnungen.push_back(text); }};
+    // Saving is asked for and cancelled: the walk writes no files.
+    TDateiwahlfang dateiwahlfang {
+        [](const std::string &, const std::string &) { return std::nullopt; }};
     std::mt19937 gang; // the walk's own draws, apart from the exercises'
     Modell m;
     int schritt = 0;

@@ -29,14 +29,7 @@ std::set<int> vereint(std::initializer_list<std::set<int>> teile)
 class Auswahl : public FensterTest
 {
 protected:
-    Auswahl()
-    {
-        form->Aufgabentypen = &dialog;
-        setzeWarnungsfaenger([this](const std::string &text, const std::string &titel) {
-            warnungen.push_back(titel + ": " + text);
-        });
-    }
-    ~Auswahl() override { setzeWarnungsfaenger(nullptr); }
+    Auswahl() { form->Aufgabentypen = &dialog; }
 
     // Opens the dialog from the menu, lets `aktion` work in it, then closes it by "OK" or
     // by the close box; the ids of the new sequence.
@@ -61,6 +54,9 @@ protected:
 
     TAufgabentypen dialog {form.get()};
     std::vector<std::string> warnungen;
+    TWarnungsfang warnungsfang {[this](const std::string &text, const std::string &titel) {
+        warnungen.push_back(titel + ": " + text);
+    }};
 };
 
 TEST_F(Auswahl, UntouchedDialogGivesItsInitialTicks)
