@@ -22,7 +22,7 @@
 #include "parser/tfunktion.h"
 #include "support/fensterfixture.h"
 #include "support/genau.h"
-#include "support/koordinaten.h"
+#include "support/keime.h"
 #include "testrun/katalog.h"
 
 #include <QImage>
@@ -37,18 +37,11 @@
 namespace kelvora::test {
 namespace {
 
-// Enough seeds to meet every branch of the draws; fewer in the slow unoptimised builds.
-#ifdef NDEBUG
-constexpr unsigned keimeProId = 1000;
-#else
-constexpr unsigned keimeProId = 250;
-#endif
-
-// Exercises that draw a coordinate system cost about five times as much; their draws have
-// fewer combinations.
+// Enough seeds to meet every branch of the draws; the drawing exercises have fewer
+// combinations.
 unsigned keime(int id)
 {
-    return zeichnetKoordinaten(id) ? keimeProId * 2 / 5 : keimeProId;
+    return TKeimzahl {1000, 250, 2, 5}.fuer(id);
 }
 
 constexpr int letzteId = hoechsteId;

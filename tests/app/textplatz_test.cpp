@@ -15,7 +15,7 @@
 #include "dialogs/teingabehinweise.h"
 #include "dialogs/tloesungsblatt.h"
 #include "exercises/base/zufall.h"
-#include "support/koordinaten.h"
+#include "support/keime.h"
 #include "testrun/katalog.h"
 #include "ui/schrift.h"
 #include "ui/timage.h"
@@ -56,17 +56,11 @@
 namespace kelvora {
 namespace {
 
-// Enough seeds to meet long and short numbers in every text; fewer in the slow unoptimised
-// builds. Word problems and equations cost little and have the longest texts.
-#ifdef NDEBUG
-constexpr unsigned keimeProId = 150;
-#else
-constexpr unsigned keimeProId = 20;
-#endif
-
+// Enough seeds to meet long and short numbers in every text. Word problems and equations cost
+// little and have the longest texts.
 unsigned keime(int id)
 {
-    return test::zeichnetKoordinaten(id) ? keimeProId / 2 : keimeProId;
+    return test::TKeimzahl {150, 20, 1, 2}.fuer(id);
 }
 
 std::string text(const QString &s)
