@@ -79,6 +79,8 @@ int main(int argc, char **argv)
         menge.set(id);
         form.folge = std::make_unique<kelvora::TFolge>(menge);
         kelvora::zufallsquelleSaeen(keim);
+        // The last shot's test is ended first, so that "Neuer Test" does not ask.
+        form.bt_abbruchClick();
         form.N5Minuten1.click();
         form.Timer1.setEnabled(false);
     };
@@ -105,6 +107,7 @@ int main(int argc, char **argv)
         menge.set(id);
     form.folge = std::make_unique<kelvora::TFolge>(menge);
     kelvora::zufallsquelleSaeen(20261222);
+    form.bt_abbruchClick();
     form.N10Minuten1.click();
     form.Timer1.setEnabled(false);
     for (int schritt = 0; schritt < 9; ++schritt) {

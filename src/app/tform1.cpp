@@ -259,9 +259,18 @@ void TForm1::setzeErgebnis(TColor farbe, const char *inWorten)
     Shape1.setAccessibleDescription(inWorten);
 }
 
-TBild TForm1::bildDerAufgabe()
+std::pair<TBild, std::string> TForm1::bildDerAufgabe()
 {
-    return Image1.visible() ? Image1.schnappschuss() : TBild {};
+    if (!Image1.visible())
+        return {};
+    std::string beschreibung = Image1.accessibleDescription();
+    TBild bild = Image1.schnappschussMit([&] {
+        const auto anders = aufgabe ? aufgabe->zeichneFuerAuswertung() : std::nullopt;
+        if (anders)
+            beschreibung = *anders;
+        return anders.has_value();
+    });
+    return {std::move(bild), std::move(beschreibung)};
 }
 
 void TForm1::FormCreate()
@@ -274,6 +283,12 @@ void TForm1::FormCreate()
 
 void TForm1::N5Minuten1Click(const TMenuItem &sender)
 {
+    // The clock keeps running while the question is open; if it ends the test meanwhile, the
+    // question is closed as "Nein" and the ended test keeps its review.
+    if (protokoll.laeuft()
+        && !frageJaNein(
+            this, "Der Test läuft noch. Trotzdem einen neuen Test beginnen?", "Kelvora"))
+        return;
     richtig = 0;
     falsch = 0;
     for (TLabel *l : {&lb_falsch, &lb_richtig, &lb_leer})
@@ -300,7 +315,8 @@ void TForm1::bt_weiterClick()
     // Only an exercise that was posed can be counted wrong (an empty selection poses none).
     if (aufgabe) {
         bewerte(TUrteil::uebersprungen);
-        protokoll.verlassen(bildDerAufgabe());
+        auto [bild, beschreibung] = bildDerAufgabe();
+        protokoll.verlassen(std::move(bild), std::move(beschreibung));
     }
     beantwortet = false;
     lb_meldung.hide();
@@ -366,8 +382,12 @@ void TForm1::bt_abbruchClick()
     for (TButton *b : {&bt_weiter, &bt_ls, &bt_ok, &bt_abbruch})
         b->setEnabled(false);
     Aufgabentypen1.setEnabled(true);
-    if (protokoll.laeuft())
-        protokoll.beende(sekunden, aufgabe ? bildDerAufgabe() : TBild {});
+    if (protokoll.laeuft()) {
+        auto [bild, beschreibung] = aufgabe ? bildDerAufgabe() : std::pair<TBild, std::string> {};
+        protokoll.beende(sekunden, std::move(bild), std::move(beschreibung));
+        // A question that calls the test running ("Neuer Test", closing) no longer holds.
+        schliesseFragen();
+    }
     Image1.setzeVorhalten(false);
     Auswertung1.setEnabled(protokoll.beendet() && !protokoll.aufgaben().empty());
 }

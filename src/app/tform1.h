@@ -95,6 +95,7 @@ public:
     TAufgabenfenster &aufgabenfenster() { return fenster; }
 
     void FormCreate();
+    // During a test it asks first: the running test and its review would be lost.
     void N5Minuten1Click(const TMenuItem &sender);
     void bt_weiterClick();
     void bt_okClick();
@@ -117,8 +118,9 @@ private:
     void setzeErgebnis(TColor farbe, const char *inWorten);
     // Scores the current exercise with its first verdict; later ones change nothing.
     void bewerte(TUrteil urteil);
-    // The graph or picture of the current exercise for the record, if it shows one.
-    TBild bildDerAufgabe();
+    // The graph or picture of the current exercise for the record, if it shows one, with
+    // what the review adds to it, and that picture in words.
+    std::pair<TBild, std::string> bildDerAufgabe();
     TAufgabenfenster fenster;
     std::unique_ptr<TAuswertung> eigeneAuswertung;
     std::unique_ptr<Teingabehinweise> eigeneEingabehinweise;

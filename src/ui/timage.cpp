@@ -180,6 +180,23 @@ TBild TImage::schnappschuss()
     return d->vorrat;
 }
 
+TBild TImage::schnappschussMit(const std::function<bool()> &zeichne)
+{
+    // Shares the pixels; the first stroke copies them, so this keeps the drawing as it was.
+    const QImage vorher = backing();
+    const unsigned stand = d->stand;
+    if (!zeichne()) {
+        if (d->stand == stand)
+            return schnappschuss();
+    }
+    const TBild bild = TBild::kopieVon(backing());
+    d->store = vorher;
+    // The pixels are the ones before again: a snapshot taken of them still shows them.
+    d->stand = stand;
+    widget()->update();
+    return bild;
+}
+
 void TImage::setzeVorhalten(bool an)
 {
     d->vorhalten = an;

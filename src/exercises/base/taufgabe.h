@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace kelvora {
@@ -51,6 +52,11 @@ public:
     virtual void loesen();
     // The answer as given, for the review of the test: the typed text, or the ticked box.
     virtual std::string eingabe() const;
+    // For the review of the test: draws over the graph what its picture adds to what the
+    // student saw (the solution, the student's marks judged) and returns what the picture
+    // then shows in words; nothing when the picture is kept as it is on the screen. The main
+    // window puts the graph back before it is shown again.
+    virtual std::optional<std::string> zeichneFuerAuswertung() { return std::nullopt; }
 
     void eingabefehler(const std::string &meldung);
     // True, after reporting it, when the answer field is empty or holds only blanks.

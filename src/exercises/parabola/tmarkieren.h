@@ -28,6 +28,9 @@ public:
     void loesen() override;
     // The marks as points in units: "(1|2); (-0,5|1)".
     std::string eingabe() const override;
+    // The parabola over the marks; the marks off it crossed out in red, those on it framed in
+    // green, both larger than on the screen so that they show in print.
+    std::optional<std::string> zeichneFuerAuswertung() override;
 
     // A click on the image, in image pixels: adds a mark or removes the one it hits.
     void md(int x, int y);
