@@ -40,6 +40,20 @@ inline QImage pdfSeite(const QString &pfad, int seite, int dpi)
     return QImage(ziel + QStringLiteral(".png"));
 }
 
+// The text with every run of blanks and line ends as one blank: where pdftotext breaks lines
+// depends on the layout.
+inline std::string flach(const std::string &text)
+{
+    std::string s;
+    for (char c : text) {
+        const bool leer = c == ' ' || c == '\n' || c == '\t' || c == '\f';
+        if (leer && (s.empty() || s.back() == ' '))
+            continue;
+        s += leer ? ' ' : c;
+    }
+    return s;
+}
+
 // How often `teil` occurs in `text`.
 inline int anzahl(const std::string &text, const std::string &teil)
 {
