@@ -141,7 +141,16 @@ INSTANTIATE_TEST_SUITE_P(Beispiele, FestWert,
         WertFall {9.9951, 10}, WertFall {1234.567, 1234.6}, WertFall {12345.678, 12346},
         WertFall {0, 0}, WertFall {0.004, 0}, WertFall {-0.004, 0}, WertFall {0.005, 0.01},
         WertFall {99999.4, 99999}, WertFall {99999.5, 100000}, WertFall {122018.4, 122018},
-        WertFall {-123456.5, -123457}, WertFall {180000, 180000}));
+        WertFall {-123456.5, -123457}, WertFall {180000, 180000}, WertFall {1e20, 1e20},
+        WertFall {-123456789012345678.0, -123456789012345678.0}));
+
+// Whole numbers with more digits than a double holds exactly: within a few units of the last
+// place.
+TEST(Zahltext, FestWertOfHugeNumbers)
+{
+    for (const double x : {1e300, -3.7e250, 4.2e22, 9.87654321e30, 1.5e308})
+        EXPECT_NEAR(festWert(x) / x, 1, 1e-15) << x;
+}
 
 // Below 100000 the value is exactly what the fixed text reads.
 TEST(Zahltext, FestWertIsTheFixedTextReadBack)
