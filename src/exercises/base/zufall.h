@@ -44,6 +44,7 @@ public:
     { }
     int ziehe(int n) override;
     std::uint64_t naechste();
+    void saeen(std::uint64_t keim) { zustand = keim; }
 
 private:
     std::uint64_t zustand;
