@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <locale>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,12 +26,15 @@ std::vector<double> zufallszahlen(std::uint64_t keim, int minExp, int maxExp)
     return zahlen;
 }
 
-// A fixed text read back as a decimal, the comma as the point.
+// A fixed text read back as a decimal, the comma as the point; by the C library's correctly
+// rounded reading in the classic locale (libc++ 14 reads no doubles with from_chars).
 double zurueckgelesen(std::string text)
 {
     std::replace(text.begin(), text.end(), ',', '.');
+    std::istringstream ein(text);
+    ein.imbue(std::locale::classic());
     double x = 0;
-    std::from_chars(text.data(), text.data() + text.size(), x);
+    ein >> x;
     return x;
 }
 
