@@ -12,18 +12,19 @@ std::uint64_t stromkeim(std::uint32_t keim, int k)
     return mische64(basis + static_cast<std::uint64_t>(k) * 0x9E3779B97F4A7C15u);
 }
 
-TFolge gemischt(TSplitMixQuelle &quelle, const TAufgabenmenge &menge)
+TFolge gemischt(TSplitMixQuelle &quelle, TKastenstand stand)
 {
+    const TAufgabenmenge menge = ausgewaehlt(stand);
     TZufallsumleitung umleitung {quelle};
     return TFolge {menge};
 }
 
 } // namespace
 
-TCodetest::TCodetest(const TTestcode &code, const TAufgabenmenge &menge)
+TCodetest::TCodetest(const TTestcode &code)
     : c(code)
     , folgenquelle(stromkeim(code.keim, 0))
-    , folge(gemischt(folgenquelle, menge))
+    , folge(gemischt(folgenquelle, code.kaesten))
     , aufgabenquelle(0)
 { }
 

@@ -13,7 +13,8 @@ namespace kelvora {
 class TCodetest
 {
 public:
-    TCodetest(const TTestcode &code, const TAufgabenmenge &menge);
+    // The exercises the code's boxes select.
+    explicit TCodetest(const TTestcode &code);
 
     // Moves on to the next exercise and returns its id (0 for an empty set); from then on
     // quelle() is the source of that exercise's draws.

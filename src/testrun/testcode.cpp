@@ -11,8 +11,6 @@ namespace {
 constexpr int basis = static_cast<int>(codezeichen.size());
 static_assert(basis == 31);
 constexpr int inhaltsstellen = codelaenge - 2;
-// Boxes of the exercise-type dialog, in the order of the catalogue's box list.
-constexpr int kastenzahl = 26;
 constexpr std::array<int, 3> laengen = {300, 600, 1800};
 
 constexpr std::uint64_t hoch(std::uint64_t b, int e)
@@ -24,6 +22,15 @@ constexpr std::uint64_t hoch(std::uint64_t b, int e)
 }
 // 31^10, a little below 2^50: the content is one number below it.
 constexpr std::uint64_t inhaltsgrenze = hoch(basis, inhaltsstellen);
+
+// One bit for each box of the exercise-type dialog, in the order of the catalogue's list: a
+// box more or less, or another order, needs a new code version.
+int kastenzahl()
+{
+    const int n = static_cast<int>(kaesten().size());
+    assert(n < 32);
+    return n;
+}
 
 // The sum of (position · value) over all twelve characters is a multiple of 31. A single
 // changed character changes the sum by position · difference; both factors lie in 1..30 and
@@ -144,7 +151,7 @@ TCodelesung fehler(std::string text)
 std::uint32_t keimanzahl()
 {
     return static_cast<std::uint32_t>(
-        inhaltsgrenze / (std::uint64_t {1} << kastenzahl) / laengen.size());
+        inhaltsgrenze / (std::uint64_t {1} << kastenzahl()) / laengen.size());
 }
 
 std::string codeText(const TTestcode &code)
@@ -153,11 +160,13 @@ std::string codeText(const TTestcode &code)
     while (laenge < laengen.size() && laengen[laenge] != code.testdauer)
         ++laenge;
     assert(laenge < laengen.size());
-    assert(code.kaesten < (std::uint32_t {1} << kastenzahl));
+    assert(static_cast<int>(code.kaesten.size()) == kastenzahl());
 
-    // The seed in the leading digits, the boxes below it, the length in the last.
+    // The seed in the leading digits, the boxes below it (the first box the highest bit), the
+    // length in the last.
     std::uint64_t inhalt = code.keim;
-    inhalt = (inhalt << kastenzahl) | code.kaesten;
+    for (bool an : code.kaesten)
+        inhalt = (inhalt << 1) | (an ? 1u : 0u);
     inhalt = inhalt * laengen.size() + laenge;
     // Seeds from keimanzahl() on fit only with some boxes; a code read back may carry one.
     assert(inhalt < inhaltsgrenze);
@@ -240,8 +249,15 @@ TCodelesung liesCode(std::string_view eingabe)
     TTestcode code;
     code.testdauer = laengen[inhalt % laengen.size()];
     inhalt /= laengen.size();
-    code.kaesten = static_cast<std::uint32_t>(inhalt & ((std::uint64_t {1} << kastenzahl) - 1));
-    code.keim = static_cast<std::uint32_t>(inhalt >> kastenzahl);
+    code.kaesten.resize(static_cast<std::size_t>(kastenzahl()));
+    for (int i = kastenzahl() - 1; i >= 0; --i) {
+        code.kaesten[static_cast<std::size_t>(i)] = inhalt & 1;
+        inhalt >>= 1;
+    }
+    code.keim = static_cast<std::uint32_t>(inhalt);
+    TKastenstand stand = code.kaesten;
+    if (ausgewaehlt(stand).none())
+        return fehler(genannt + " wählt keine Aufgaben aus.");
     return {code, {}};
 }
 

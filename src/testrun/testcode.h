@@ -1,5 +1,7 @@
 #pragma once
 
+#include "testrun/katalog.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,7 +14,7 @@ namespace kelvora {
 struct TTestcode
 {
     int testdauer = 600; // seconds: 300, 600 or 1800
-    std::uint32_t kaesten = 0; // bit i: box i of the catalogue's box list is ticked
+    TKastenstand kaesten; // the boxes as kaesten() lists them
     std::uint32_t keim = 0; // a new code's below keimanzahl()
 
     friend bool operator==(const TTestcode &, const TTestcode &) = default;
@@ -43,7 +45,8 @@ struct TCodelesung
     std::string fehler;
 };
 
-// Reads a code as a student types it: in either case, with blanks and dashes anywhere.
+// Reads a code as a student types it: in either case, with blanks and dashes anywhere. A code
+// whose boxes select no exercise is refused too.
 TCodelesung liesCode(std::string_view eingabe);
 
 } // namespace kelvora

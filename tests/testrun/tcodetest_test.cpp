@@ -3,20 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace kelvora {
 namespace {
 
-TAufgabenmenge menge(std::initializer_list<int> ids)
+// A code whose boxes are those named.
+TTestcode code(std::initializer_list<const char *> namen, std::uint32_t keim = 31337)
 {
-    TAufgabenmenge m;
-    for (int id : ids)
-        m.set(id);
-    return m;
+    TTestcode c {600, TKastenstand(kaesten().size()), keim};
+    for (std::size_t i = 0; i < kaesten().size(); ++i)
+        for (const char *name : namen)
+            if (std::string_view(kaesten()[i]->name) == name)
+                c.kaesten[i] = true;
+    return c;
 }
 
-const TTestcode einCode {600, 0, 31337};
+const TTestcode einCode = code({"cb_GleichungAblesen", "cb_scheitelform", "cb_sortieren",
+    "cb_Vieta", "cb_maxmin", "cb_optimierung"});
 
 // What exercise k of a coded test is made of: its id and the first draws of its source.
 struct Aufgabe
@@ -28,10 +33,10 @@ struct Aufgabe
 
 // Poses `anzahl` exercises; exercise k makes `verbrauch(k)` draws of its own before the next
 // one, and the run's generator is drawn from in between.
-std::vector<Aufgabe> stelle(const TTestcode &code, const TAufgabenmenge &m, int anzahl,
-    int (*verbrauch)(int k), bool fremdeZuege)
+std::vector<Aufgabe> stelle(
+    const TTestcode &code, int anzahl, int (*verbrauch)(int k), bool fremdeZuege)
 {
-    TCodetest test {code, m};
+    TCodetest test {code};
     std::vector<Aufgabe> aufgaben;
     for (int k = 1; k <= anzahl; ++k) {
         Aufgabe a;
@@ -65,11 +70,10 @@ int vielVerbrauch(int k)
 // draws of the run's generator in between.
 TEST(TCodetest, ExerciseKDependsOnTheCodeAndKAlone)
 {
-    const TAufgabenmenge m = menge({1, 4, 7, 13, 19, 35, 63, 92});
     zufallsquelleSaeen(1);
-    const auto erste = stelle(einCode, m, 40, keinVerbrauch, false);
+    const auto erste = stelle(einCode, 40, keinVerbrauch, false);
     zufallsquelleSaeen(2);
-    const auto zweite = stelle(einCode, m, 40, vielVerbrauch, true);
+    const auto zweite = stelle(einCode, 40, vielVerbrauch, true);
     EXPECT_EQ(erste, zweite);
 }
 
@@ -78,18 +82,16 @@ TEST(TCodetest, LeavesTheRunsGeneratorAlone)
     zufallsquelleSaeen(77);
     const int ohne = zufall(1, 1000000);
     zufallsquelleSaeen(77);
-    stelle(einCode, menge({1, 2, 3, 4, 5}), 30, vielVerbrauch, false);
+    stelle(einCode, 30, vielVerbrauch, false);
     EXPECT_EQ(zufall(1, 1000000), ohne);
 }
 
-// As TFolge deals: every id once per pass, each pass shuffled afresh.
+// As TFolge deals the ids the boxes select: every id once per pass, each pass shuffled afresh.
 TEST(TCodetest, DealsEveryIdOncePerPass)
 {
-    const std::vector<int> ids {2, 5, 8, 23, 24, 60, 71};
-    TAufgabenmenge m;
-    for (int id : ids)
-        m.set(id);
-    TCodetest test {einCode, m};
+    const TTestcode c = code({"cb_ywerte", "cb_PPschnitt", "cb_Vieta"});
+    const std::vector<int> ids {23, 24, 25, 35, 60, 61, 62};
+    TCodetest test {c};
     std::vector<std::vector<int>> durchgaenge;
     for (int d = 0; d < 20; ++d) {
         std::vector<int> durchgang;
@@ -103,23 +105,24 @@ TEST(TCodetest, DealsEveryIdOncePerPass)
     EXPECT_NE(std::count(durchgaenge.begin(), durchgaenge.end(), durchgaenge[0]), 20);
 }
 
-TEST(TCodetest, AnEmptySetGivesNoExercise)
+// The dialog's rule holds for codes too: reading equations with no form ticked means the
+// vertex form.
+TEST(TCodetest, TheDefaultFormIsTickedAsInTheDialog)
 {
-    TCodetest test {einCode, TAufgabenmenge {}};
+    TCodetest test {code({"cb_GleichungAblesen"})};
     for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(test.naechstes(), 0);
+        EXPECT_EQ(test.naechstes(), 7);
 }
 
 // Other seeds, other tests; and the exercises of one test draw unrelated numbers.
 TEST(TCodetest, SeedsAndNumbersGiveUnrelatedStreams)
 {
-    const TAufgabenmenge m = menge({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
     std::vector<std::vector<Aufgabe>> tests;
-    for (std::uint32_t keim : {0u, 1u, 2u, 1000u, 4071136u}) {
-        TTestcode c = einCode;
-        c.keim = keim;
-        tests.push_back(stelle(c, m, 10, keinVerbrauch, false));
-    }
+    for (std::uint32_t keim : {0u, 1u, 2u, 1000u, 4071136u})
+        tests.push_back(stelle(code({"cb_GleichungAblesen", "cb_ParabelpunkteMarkieren",
+                                        "cb_Normalform", "cb_auchGestreckteForm"},
+                                   keim),
+            10, keinVerbrauch, false));
     for (std::size_t i = 0; i < tests.size(); ++i)
         for (std::size_t j = i + 1; j < tests.size(); ++j)
             EXPECT_NE(tests[i], tests[j]) << i << ", " << j;

@@ -10,19 +10,31 @@
 namespace kelvora {
 namespace {
 
-constexpr std::uint32_t alleKaesten = (std::uint32_t {1} << 26) - 1;
+// The boxes as the bits of a number, the first box the highest of 26.
+TKastenstand stand(std::uint32_t bits)
+{
+    TKastenstand s(kaesten().size());
+    for (std::size_t i = 0; i < s.size(); ++i)
+        s[i] = (bits >> (s.size() - 1 - i)) & 1;
+    return s;
+}
 
-// Codes as a teacher makes them: any length, any boxes, a seed from the whole range.
+const TKastenstand alleKaesten(kaesten().size(), true);
+
+// Codes as a teacher makes them: any length, any boxes that select an exercise, a seed from
+// the whole range.
 std::vector<TTestcode> beliebigeCodes(int anzahl, std::uint64_t keim)
 {
     TSplitMixQuelle quelle {keim};
     std::vector<TTestcode> codes;
-    for (int i = 0; i < anzahl; ++i) {
+    while (static_cast<int>(codes.size()) < anzahl) {
         TTestcode c;
         c.testdauer = std::array {300, 600, 1800}[quelle.ziehe(3)];
-        c.kaesten = static_cast<std::uint32_t>(quelle.naechste()) & alleKaesten;
+        c.kaesten = stand(static_cast<std::uint32_t>(quelle.naechste()));
         c.keim = static_cast<std::uint32_t>(quelle.ziehe(static_cast<int>(keimanzahl())));
-        codes.push_back(c);
+        TKastenstand s = c.kaesten;
+        if (ausgewaehlt(s).any())
+            codes.push_back(c);
     }
     return codes;
 }
@@ -51,8 +63,8 @@ TEST(Testcode, TextOfKnownContents)
         TTestcode code;
         const char *text;
     } faelle[] = {
-        {{300, 0, 0}, "3222-2222-222M"},
-        {{600, 0b11100000000000000000111111, 123456}, "32Y6-EQCY-7EAP"},
+        {{300, stand(1), 0}, "3222-2222-225S"},
+        {{600, stand(0b11100000000000000000111111), 123456}, "32Y6-EQCY-7EAP"},
         {{1800, alleKaesten, 4071065}, "3ZZZ-GRHH-XZ9J"},
     };
     for (const auto &f : faelle) {
@@ -65,6 +77,7 @@ TEST(Testcode, TextOfKnownContents)
 
 TEST(Testcode, EnoughSeedsForEveryClass)
 {
+    ASSERT_EQ(kaesten().size(), 26u);
     EXPECT_GE(keimanzahl(), 4'000'000u);
 }
 
@@ -73,7 +86,7 @@ TEST(Testcode, WrittenInGroupsAndReadBack)
 {
     std::vector<TTestcode> codes = beliebigeCodes(2000, 17);
     codes.push_back({1800, alleKaesten, keimanzahl() - 1});
-    codes.push_back({300, 0, 0});
+    codes.push_back({300, stand(1), 0});
     for (const TTestcode &c : codes) {
         const std::string text = codeText(c);
         ASSERT_EQ(text.size(), 14u) << text;
@@ -223,6 +236,7 @@ TEST(Testcode, MessagesNameTheCodeAndTheFault)
             ("Der Code „" + andereVersion
                 + "“ gehört zu einer anderen Version von Kelvora (Codeversion 2). Diese Version "
                   "liest nur Codes der Codeversion 1, sonst kämen andere Aufgaben heraus.")},
+        {"3222-2222-222M", "Der Code „3222-2222-222M“ wählt keine Aufgaben aus."},
         {"ABCDEFGHJKMNPQRSTUVWXYZ23456789ABCDEFGH",
             "Der Code „ABCDEFGHJKMNPQRSTUVWXYZ2345678…“ ist zu lang: Er hat 39 Zeichen, ein Code "
             "hat 12 (ohne Bindestriche)."},
