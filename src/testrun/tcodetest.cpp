@@ -36,4 +36,11 @@ int TCodetest::naechstes()
     return folge.naechstes();
 }
 
+std::unique_ptr<Taufgabe> TCodetest::erzeuge(
+    int id, TAufgabenfenster &fenster, const TErzeuger &erzeuger)
+{
+    TZufallsumleitung umleitung {aufgabenquelle};
+    return erzeuger(id, fenster);
+}
+
 } // namespace kelvora

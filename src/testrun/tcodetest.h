@@ -1,8 +1,12 @@
 #pragma once
 
+#include "exercises/base/taufgabe.h"
 #include "exercises/base/zufall.h"
 #include "testrun/testcode.h"
 #include "testrun/tfolge.h"
+
+#include <functional>
+#include <memory>
 
 namespace kelvora {
 
@@ -20,6 +24,9 @@ public:
     // quelle() is the source of that exercise's draws.
     int naechstes();
     TZufallsquelle &quelle() { return aufgabenquelle; }
+    // Makes the current exercise, the one naechstes() named, with every draw from its source.
+    using TErzeuger = std::function<std::unique_ptr<Taufgabe>(int id, TAufgabenfenster &)>;
+    std::unique_ptr<Taufgabe> erzeuge(int id, TAufgabenfenster &fenster, const TErzeuger &erzeuger);
     // The number of the current exercise: 1, 2, ...; 0 before the first.
     int nummer() const { return k; }
     const TTestcode &code() const { return c; }
