@@ -25,7 +25,7 @@ TTestMitCode::TTestMitCode(QWidget *eltern)
 {
     setObjectName(QStringLiteral("TestMitCode"));
     setWindowTitle(QString::fromUtf8(titel));
-    setFixedSize(417, 201);
+    setFixedSize(417, 225);
     setFont(schrift("MS Sans Serif", 11));
 
     lb_hinweis.setBounds(16, 12, 385, 30);
@@ -59,21 +59,22 @@ TTestMitCode::TTestMitCode(QWidget *eltern)
     bt_erzeugen.setCaption("Neuen Code erzeugen");
     bt_erzeugen.onClick = [this] { bt_erzeugenClick(); };
 
-    lb_code.setBounds(16, 146, 40, 20);
+    lb_code.setBounds(16, 150, 40, 20);
     lb_code.setName("lb_code");
     lb_code.setCaption("Code:");
-    ed_code.setBounds(56, 142, 169, 28);
+    ed_code.setBounds(56, 146, 217, 28);
     ed_code.setName("ed_code");
     ed_code.setAccessibleName("Code");
+    // Wide enough for the widest code: it is read off and compared character by character.
     ed_code.setFontPixelSize(16);
     ed_code.onChange = [this] { codeGeaendert(); };
 
-    bt_starten.setBounds(232, 144, 81, 25);
+    bt_starten.setBounds(232, 188, 81, 25);
     bt_starten.setName("bt_starten");
     bt_starten.setCaption("Starten");
     bt_starten.setDefault(true);
     bt_starten.onClick = [this] { bt_startenClick(); };
-    bt_abbrechen.setBounds(320, 144, 81, 25);
+    bt_abbrechen.setBounds(320, 188, 81, 25);
     bt_abbrechen.setName("bt_abbrechen");
     bt_abbrechen.setCaption("Abbrechen");
     bt_abbrechen.onClick = [this] { reject(); };
