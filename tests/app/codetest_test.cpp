@@ -2,6 +2,7 @@
 // own selection left alone, and the code in the review and its PDF.
 #include "support/bedienfeld.h"
 #include "support/fensterfixture.h"
+#include "support/kastenstand.h"
 #include "support/pdfleser.h"
 #include "support/skriptquelle.h"
 
@@ -20,20 +21,9 @@
 #include <QTimer>
 
 #include <functional>
-#include <string_view>
 
 namespace kelvora::test {
 namespace {
-
-TKastenstand mit(std::initializer_list<std::string_view> namen)
-{
-    TKastenstand s(kaesten().size());
-    for (std::size_t i = 0; i < s.size(); ++i)
-        for (std::string_view n : namen)
-            if (kaesten()[i]->name == n)
-                s[i] = true;
-    return s;
-}
 
 // The first exercises of a code as posed without any window: id and question.
 std::vector<std::pair<int, std::vector<std::string>>> ersteAufgaben(const TTestcode &code, int n)
@@ -101,7 +91,7 @@ TEST_F(MitCode, IsTheFourthEntryOfNeuerTest)
 // test: its length, its exercises, its code in the title and in the record.
 TEST_F(MitCode, TheDialogMakesAndStartsTheCodedTest)
 {
-    const TKastenstand stand = mit({"cb_ywerte", "cb_Vieta", "cb_physik"});
+    const TKastenstand stand = mitKaesten({"cb_ywerte", "cb_Vieta", "cb_physik"});
     typen.setzeStand(stand);
     std::string code;
     const TTestMitCode *dialog = imDialog([&](TTestMitCode &d) {
@@ -161,7 +151,7 @@ TEST_F(MitCode, TheUsersOwnSelectionStaysForTheNextPlainTest)
     form->N5Minuten1.click();
     const int position = folge->position;
 
-    form->starteCodetest({1800, mit({"cb_Vieta"}), 8});
+    form->starteCodetest({1800, mitKaesten({"cb_Vieta"}), 8});
     EXPECT_EQ(form->testdauer, 1800);
     for (int k = 0; k < 5; ++k) {
         EXPECT_EQ(form->protokoll.aufgaben().back().id, 35);

@@ -1,5 +1,6 @@
 #include "dialogs/ttestmitcode.h"
 
+#include "support/kastenstand.h"
 #include "support/skriptquelle.h"
 #include "ui/tmeldung.h"
 
@@ -9,23 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace kelvora::test {
 namespace {
-
-// The boxes of the exercise-type dialog with those named ticked.
-TKastenstand mit(std::initializer_list<std::string_view> namen)
-{
-    TKastenstand s(kaesten().size());
-    for (std::size_t i = 0; i < s.size(); ++i)
-        for (std::string_view n : namen)
-            if (kaesten()[i]->name == n)
-                s[i] = true;
-    return s;
-}
 
 class CodeDialog : public ::testing::Test
 {
@@ -77,12 +66,13 @@ TEST_F(CodeDialog, ANewCodeCarriesTheLengthTheBoxesAndAFreshSeed)
         int keim;
     } faelle[] = {
         {dialog.rb_30Minuten, 1800, anfangsstand(), anfangsstand(), 1234567},
-        {dialog.rb_5Minuten, 300, mit({"cb_Vieta", "cb_optimierung"}),
-            mit({"cb_Vieta", "cb_optimierung"}), 0},
+        {dialog.rb_5Minuten, 300, mitKaesten({"cb_Vieta", "cb_optimierung"}),
+            mitKaesten({"cb_Vieta", "cb_optimierung"}), 0},
         // Reading equations with no form ticked: the code gets the vertex form, as the
         // selection would tick it.
-        {dialog.rb_10Minuten, 600, mit({"cb_GleichungAblesen"}),
-            mit({"cb_GleichungAblesen", "cb_scheitelform"}), static_cast<int>(keimanzahl()) - 1},
+        {dialog.rb_10Minuten, 600, mitKaesten({"cb_GleichungAblesen"}),
+            mitKaesten({"cb_GleichungAblesen", "cb_scheitelform"}),
+            static_cast<int>(keimanzahl()) - 1},
     };
     for (const auto &f : faelle) {
         dialog.vorbereiten(f.stand);
@@ -101,7 +91,7 @@ TEST_F(CodeDialog, ANewCodeCarriesTheLengthTheBoxesAndAFreshSeed)
 
 TEST_F(CodeDialog, NoCodeForASelectionOfNothing)
 {
-    dialog.vorbereiten(mit({"cb_brueche", "cb_Normalform"}));
+    dialog.vorbereiten(mitKaesten({"cb_brueche", "cb_Normalform"}));
     dialog.ed_code.setText("");
     TSkriptquelle keinZug {};
     klick(dialog.bt_erzeugen);
@@ -116,7 +106,7 @@ TEST_F(CodeDialog, NoCodeForASelectionOfNothing)
 // "Starten" takes the code however it was typed and writes it back in its own form.
 TEST_F(CodeDialog, StartsWithAValidCodeInAnySpelling)
 {
-    const TTestcode code {300, mit({"cb_scheitel", "cb_PGschnitt"}), 424242};
+    const TTestcode code {300, mitKaesten({"cb_scheitel", "cb_PGschnitt"}), 424242};
     const std::string text = codeText(code);
     std::string getippt = " ";
     for (char c : text)

@@ -8,6 +8,7 @@
 #include "testrun/testcode.h"
 
 #include "support/bedienfeld.h"
+#include "support/kastenstand.h"
 
 #include <gtest/gtest.h>
 
@@ -213,24 +214,20 @@ TEST(BekannteCodes, CarryTheirLengthsAndBoxes)
     {
         const char *code;
         int testdauer;
-        std::vector<const char *> kaesten; // empty: as the dialog starts
+        TKastenstand kaesten;
     } faelle[] = {
-        {"322G-UTNZ-6SEZ", 600, {}},
+        {"322G-UTNZ-6SEZ", 600, anfangsstand()},
         {"3ZG8-FQHH-AF7J", 1800,
-            {"cb_xwerte", "cb_Nullstellen", "cb_Vieta", "cb_normal", "cb_allgemein", "cb_brueche"}},
+            test::mitKaesten({"cb_xwerte", "cb_Nullstellen", "cb_Vieta", "cb_normal",
+                "cb_allgemein", "cb_brueche"})},
         {"34E6-WQCM-8CFD", 300,
-            {"cb_physik", "cb_geometrie", "cb_parabelformen", "cb_optimierung"}},
+            test::mitKaesten({"cb_physik", "cb_geometrie", "cb_parabelformen", "cb_optimierung"})},
     };
     for (const auto &f : faelle) {
         const TCodelesung l = liesCode(f.code);
         ASSERT_TRUE(l.code) << l.fehler;
         EXPECT_EQ(l.code->testdauer, f.testdauer) << f.code;
-        TKastenstand erwartet = f.kaesten.empty() ? anfangsstand() : TKastenstand(kaesten().size());
-        for (std::size_t i = 0; i < kaesten().size(); ++i)
-            for (const char *name : f.kaesten)
-                if (std::string(kaesten()[i]->name) == name)
-                    erwartet[i] = true;
-        EXPECT_EQ(l.code->kaesten, erwartet) << f.code;
+        EXPECT_EQ(l.code->kaesten, f.kaesten) << f.code;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "testrun/tcodetest.h"
 
+#include "support/kastenstand.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,14 +12,9 @@ namespace kelvora {
 namespace {
 
 // A code whose boxes are those named.
-TTestcode code(std::initializer_list<const char *> namen, std::uint32_t keim = 31337)
+TTestcode code(std::initializer_list<std::string_view> namen, std::uint32_t keim = 31337)
 {
-    TTestcode c {600, TKastenstand(kaesten().size()), keim};
-    for (std::size_t i = 0; i < kaesten().size(); ++i)
-        for (const char *name : namen)
-            if (std::string_view(kaesten()[i]->name) == name)
-                c.kaesten[i] = true;
-    return c;
+    return {600, test::mitKaesten(namen), keim};
 }
 
 const TTestcode einCode = code({"cb_GleichungAblesen", "cb_scheitelform", "cb_sortieren",
