@@ -23,7 +23,7 @@ namespace {
 #ifdef NDEBUG
 constexpr int codezahl = 10000;
 #else
-constexpr int codezahl = 400;
+constexpr int codezahl = 1000;
 #endif
 // The codes come in blocks, so that ctest can run shards of them side by side.
 constexpr int bloecke = 8;
