@@ -3,6 +3,7 @@
 // another pace, another own selection and other draws of the run's generator in between. The
 // first exercises must come out the same: ids, questions, solutions, worked solutions and
 // pictures. Nothing but the code's own streams may draw in either run, except the disturbances.
+#include "support/beliebigecodes.h"
 #include "support/fensterfixture.h"
 
 #include "exercises/base/zufall.h"
@@ -82,34 +83,6 @@ public:
 private:
     TSplitMixQuelle echt;
 };
-
-// Codes as teachers make them: any length, a seed from the whole range, and boxes either at
-// random or only one to three of them, so that every exercise type comes first now and then.
-std::vector<TTestcode> codesDesBlocks(int block)
-{
-    const int anzahl = codezahl / bloecke;
-    TSplitMixQuelle quelle {static_cast<std::uint64_t>(block) * 1000003u + 17};
-    std::vector<TTestcode> codes;
-    while (static_cast<int>(codes.size()) < anzahl) {
-        TTestcode c;
-        c.testdauer = std::array {300, 600, 1800}[quelle.ziehe(3)];
-        c.keim = static_cast<std::uint32_t>(quelle.ziehe(static_cast<int>(keimanzahl())));
-        c.kaesten.assign(kaesten().size(), false);
-        if (quelle.ziehe(2) == 0) {
-            for (std::size_t i = 0; i < c.kaesten.size(); ++i)
-                c.kaesten[i] = quelle.ziehe(2) == 0;
-        } else {
-            for (int i = quelle.ziehe(3); i >= 0; --i)
-                c.kaesten[static_cast<std::size_t>(
-                    quelle.ziehe(static_cast<int>(kaesten().size())))]
-                    = true;
-        }
-        TKastenstand s = c.kaesten;
-        if (ausgewaehlt(s).any())
-            codes.push_back(c);
-    }
-    return codes;
-}
 
 class GleicherCode : public FensterTest, public ::testing::WithParamInterface<int>
 {
@@ -228,7 +201,8 @@ TEST_P(GleicherCode, TheFirstExercisesDoNotDependOnWhatHappensInBetween)
 {
     TSplitMixQuelle wuerfel {static_cast<std::uint64_t>(GetParam()) + 99};
     int verglichen = 0;
-    for (const TTestcode &code : codesDesBlocks(GetParam())) {
+    for (const TTestcode &code : beliebigeCodes(
+             codezahl / bloecke, static_cast<std::uint64_t>(GetParam()) * 1000003u + 17)) {
         const std::vector<Gestellt> a = schlicht(code);
         const std::vector<Gestellt> b = anders(code, wuerfel);
         ASSERT_EQ(a.size(), b.size());

@@ -8,12 +8,14 @@
 #include "testrun/testcode.h"
 
 #include "support/bedienfeld.h"
+#include "support/beliebigecodes.h"
 #include "support/kastenstand.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 #include <version>
 
@@ -205,6 +207,46 @@ TEST(BekannteCodes, PoseTheirFirstExercisesAsEver)
                 << b.code << ", exercise " << k + 1;
         }
     }
+}
+
+// FNV-1a over the bytes of what was posed, with a separator after each text: the same sum on
+// every machine.
+class TPruefsumme
+{
+public:
+    void dazu(std::string_view text)
+    {
+        for (const unsigned char c : text)
+            schritt(c);
+        schritt(0xFF);
+    }
+    std::uint64_t wert() const { return h; }
+
+private:
+    void schritt(unsigned char c) { h = (h ^ c) * 0x100000001B3u; }
+    std::uint64_t h = 0xCBF29CE484222325u;
+};
+
+// Beyond the table: the first thirty exercises of a thousand codes, every id among them, as one
+// sum of their ids, questions and solutions. A build that poses any of them otherwise (another
+// standard library, another system) gets another sum.
+TEST(BekannteCodes, AThousandCodesPoseWhatTheyAlwaysPosed)
+{
+    TPruefsumme summe;
+    TAufgabenmenge vorgekommen;
+    for (const TTestcode &code : test::beliebigeCodes(1000, 20261225)) {
+        summe.dazu(codeText(code));
+        for (const Gestellt &g : ersteAufgaben(code, 30)) {
+            summe.dazu(std::to_string(g.id));
+            summe.dazu(g.frage);
+            summe.dazu(g.loesung);
+            vorgekommen.set(static_cast<std::size_t>(g.id));
+        }
+    }
+    EXPECT_EQ(vorgekommen.count(), static_cast<std::size_t>(hoechsteId));
+    std::printf("Sum of 30 000 exercises posed with %s: %016llx\n", standardbibliothek(),
+        static_cast<unsigned long long>(summe.wert()));
+    EXPECT_EQ(summe.wert(), 0x7606A97F93CDE6D1u);
 }
 
 // The codes of the table carry what they were made from.

@@ -1,6 +1,6 @@
 #include "testrun/testcode.h"
 
-#include "exercises/base/zufall.h"
+#include "support/beliebigecodes.h"
 
 #include <gtest/gtest.h>
 
@@ -21,23 +21,7 @@ TKastenstand stand(std::uint32_t bits)
 
 const TKastenstand alleKaesten(kaesten().size(), true);
 
-// Codes as a teacher makes them: any length, any boxes that select an exercise, a seed from
-// the whole range.
-std::vector<TTestcode> beliebigeCodes(int anzahl, std::uint64_t keim)
-{
-    TSplitMixQuelle quelle {keim};
-    std::vector<TTestcode> codes;
-    while (static_cast<int>(codes.size()) < anzahl) {
-        TTestcode c;
-        c.testdauer = std::array {300, 600, 1800}[quelle.ziehe(3)];
-        c.kaesten = stand(static_cast<std::uint32_t>(quelle.naechste()));
-        c.keim = static_cast<std::uint32_t>(quelle.ziehe(static_cast<int>(keimanzahl())));
-        TKastenstand s = c.kaesten;
-        if (ausgewaehlt(s).any())
-            codes.push_back(c);
-    }
-    return codes;
-}
+using test::beliebigeCodes;
 
 // Without the dashes.
 std::string zeichenVon(const std::string &text)
