@@ -100,6 +100,9 @@ bool schliesst(char32_t c)
     case '!':
     case ')':
     case '%':
+    case '"':
+    case 0x201C: // "“", the German closing quote
+    case 0x201D:
     case '\n':
     case '\r':
         return true;
@@ -173,13 +176,15 @@ private:
         return i > 0 ? z[i - 1].c : 0;
     }
 
-    // A spoken word, one blank from what stands before it.
+    // A spoken word, one blank from what stands before it, unless it is written onto a sign
+    // as in "0:0" or "12.03.2025".
     void sage(std::string_view wort, TArt art)
     {
         while (!aus.empty() && aus.back() == ' ')
             aus.pop_back();
-        if (!aus.empty() && aus.back() != '\n' && aus.back() != '(')
+        if (!aus.empty() && aus.back() != '\n' && aus.back() != '(' && !klebt)
             aus += ' ';
+        klebt = false;
         aus += wort;
         letztes = art;
         gesprochen = true;
@@ -192,6 +197,8 @@ private:
             && aus.back() != '\n')
             aus += ' ';
         aus += roh(von, bis);
+        const char32_t c = an(von);
+        klebt = bis == von + 1 && !istBuchstabe(c) && !istZiffer(c) && c != ' ' && c != '\n';
         letztes = art;
         gesprochen = false;
     }
@@ -208,6 +215,7 @@ private:
             // Blanks after a spoken word are the speaker's own.
             if (!gesprochen)
                 aus += ' ';
+            klebt = false;
             return i + 1;
         case '\n':
             kopiere(i, i + 1, TArt::nichts);
@@ -483,6 +491,7 @@ private:
                 ++j;
             if (istGross(an(i + 1)) || j - i > 2) {
                 aus += '-';
+                klebt = false;
                 letztes = TArt::wort;
                 gesprochen = false;
                 return i + 1;
@@ -539,6 +548,7 @@ private:
     std::string aus;
     TArt letztes = TArt::nichts;
     bool gesprochen = false; // the last output was a spoken word
+    bool klebt = false; // the last output was a sign copied with nothing after it yet
     std::vector<bool> klammern; // the open brackets: true for one of a formula
 };
 

@@ -129,7 +129,9 @@ INSTANTIATE_TEST_SUITE_P(Text, SprechText,
         Fall {"x₁", "x 1"}, Fall {"x₁ und x₂", "x 1 und x 2"}, Fall {"3,5", "3,5"},
         Fall {"Ein Quadrat hat eine Fläche von 16 cm².",
             "Ein Quadrat hat eine Fläche von 16 Quadratzentimeter."},
-        Fall {"um 20% größer", "um 20% größer"},
+        Fall {"um 20% größer", "um 20% größer"}, Fall {"3:5", "3:5"}, Fall {"00:00", "00:00"},
+        Fall {"Test vom 12.03.2025, 10:15", "Test vom 12.03.2025, 10:15"},
+        Fall {"„1/2“ angekreuzt", "„ein Halb“ angekreuzt"},
         Fall {"Wie lautet die Gleichung der dargestellten Parabel in Normalform?",
             "Wie lautet die Gleichung der dargestellten Parabel in Normalform?"},
         Fall {"Es wurde nichts eingegeben", "Es wurde nichts eingegeben"},
@@ -147,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(KaputtesUtf8, SprechText,
     testing::Values(Fall {"\xe0\x80\xad"
                           "3",
                         "\xe0\x80\xad"
-                        " 3"},
+                        "3"},
         Fall {"x\xe2\x88", "x\xe2\x88"}, Fall {"\x80x²", "\x80x Quadrat"},
         Fall {"y = 2x\xc3", "y gleich 2 x\xc3"}, Fall {"\xff\xfe", "\xff\xfe"}));
 
