@@ -8,7 +8,8 @@
 #include "exercises/base/zufall.h"
 #include "parser/tfunktion.h"
 #include "support/fensterfixture.h"
-#include "support/koordinaten.h"
+#include "support/keime.h"
+#include "testrun/katalog.h"
 #include "ui/timage.h"
 #include "ui/tlabel.h"
 #include "ui/tmemo.h"
@@ -25,18 +26,10 @@
 namespace kelvora::test {
 namespace {
 
-#ifdef NDEBUG
-constexpr unsigned keimeProId = 1000;
-#else
-constexpr unsigned keimeProId = 250;
-#endif
-
 unsigned keime(int id)
 {
-    return zeichnetKoordinaten(id) ? keimeProId * 2 / 5 : keimeProId;
+    return TKeimzahl {1000, 250, 2, 5}.fuer(id);
 }
-
-constexpr int letzteId = 103;
 
 bool ziffer(char c)
 {
@@ -538,7 +531,7 @@ TEST_P(Vorlesen, NoSignSquareOrFractionIsLost)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AlleIds, Vorlesen, ::testing::Range(1, letzteId + 1),
+INSTANTIATE_TEST_SUITE_P(AlleIds, Vorlesen, ::testing::Range(1, hoechsteId + 1),
     [](const ::testing::TestParamInfo<int> &info) { return "Id" + std::to_string(info.param); });
 
 } // namespace
