@@ -1,6 +1,7 @@
 // Every exercise id over many seeds, posed through the catalogue in the real main window: what a
-// screen reader gets for the question, the solution, the graph and the worked solution is read
-// back into school notation by a listener of our own, with its own word tables. The reading
+// screen reader gets for the question, the solution and the graph (and the spoken form of each
+// worked-solution line) is read back into school notation by a listener of our own, with its
+// own word tables. The reading
 // must give the visible text again, and where the answer parser reads the visible text, the
 // same values; the spoken form holds no minus sign, no "²" and no "/" between digits. The
 // figures go to the output.
@@ -498,8 +499,8 @@ protected:
 
     void pruefeGrafik(unsigned keim)
     {
-        const std::string b = form->Image1.accessibleDescription();
-        pruefe(grafikSorte, b, sprechText(b), keim);
+        pruefe(
+            grafikSorte, form->Image1.beschreibung(), form->Image1.accessibleDescription(), keim);
     }
 };
 
@@ -514,8 +515,9 @@ TEST_P(Vorlesen, NoSignSquareOrFractionIsLost)
         form->bt_weiter.click();
         ASSERT_TRUE(form->aufgabe) << "seed " << keim;
         const Taufgabe &a = *form->aufgabe;
-        const std::string frage = form->Memo1.text();
-        pruefe(frageSorte, frage, sprechText(frage), keim);
+        // The pane's description follows once the exercise has written its lines.
+        QCoreApplication::processEvents();
+        pruefe(frageSorte, form->Memo1.text(), form->Memo1.accessibleDescription(), keim);
         pruefeGrafik(keim);
         for (int k = 1; k <= a.zeilenzahl; ++k)
             pruefe(loesungswegSorte, a.zeilen[k], sprechText(a.zeilen[k]), keim);
@@ -523,7 +525,9 @@ TEST_P(Vorlesen, NoSignSquareOrFractionIsLost)
         QTest::mouseClick(form->bt_ls.widget(), Qt::LeftButton);
         if (form->lb_meldung.visible() && !form->lb_meldung.caption().empty()) {
             ASSERT_EQ(form->lb_meldung.caption(), a.loesung) << "seed " << keim;
-            pruefe(loesungSorte, a.loesung, sprechText(a.loesung), keim);
+            // A screen reader says the label's name, or its caption where it has none.
+            const std::string name = form->lb_meldung.accessibleName();
+            pruefe(loesungSorte, a.loesung, name.empty() ? a.loesung : name, keim);
         }
         pruefeGrafik(keim);
         if (zaehler()[frageSorte].verloren + zaehler()[loesungSorte].verloren > verlorenVorher + 5)
