@@ -176,13 +176,14 @@ private:
         return i > 0 ? z[i - 1].c : 0;
     }
 
-    // A spoken word, one blank from what stands before it, unless it is written onto a sign
-    // as in "0:0" or "12.03.2025".
+    // A spoken word, one blank from what stands before it; a number written onto a sign, as
+    // in "0:0" or "12.03.2025", stays there.
     void sage(std::string_view wort, TArt art)
     {
         while (!aus.empty() && aus.back() == ' ')
             aus.pop_back();
-        if (!aus.empty() && aus.back() != '\n' && aus.back() != '(' && !klebt)
+        if (!aus.empty() && aus.back() != '\n' && aus.back() != '('
+            && !(klebt && art == TArt::zahl))
             aus += ' ';
         klebt = false;
         aus += wort;
@@ -449,7 +450,8 @@ private:
         return false;
     }
 
-    // A signed number as the point notation holds it: "-5/2", "3,5", "−2"; its end or none.
+    // A signed number as the point notation holds it: "-5/2", "3,5", "−2", "1,"; its end or
+    // none.
     std::optional<std::size_t> koordinate(std::size_t i) const
     {
         if (an(i) == '-' || an(i) == minuszeichen || an(i) == '+')
@@ -457,7 +459,8 @@ private:
         if (!istZiffer(an(i)))
             return std::nullopt;
         i = ziffernEnde(i);
-        if (dezimal(i))
+        if (an(i) == ',' || an(i) == '.')
+            // "1," as a student may type it, with no decimals after the comma.
             i = ziffernEnde(i + 1);
         else if (an(i) == '/' && istZiffer(an(i + 1)))
             i = ziffernEnde(i + 1);
