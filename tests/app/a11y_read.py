@@ -11,31 +11,25 @@ import time
 import pyatspi
 from gi.repository import Atspi, GLib
 
-# Whose description changed, as a screen reader hears of it; listening before the program
-# starts, so that it knows of the listener from the beginning.
-beschreibungen = []
+
+def hoere(ereignis, merkmal):
+    """Keeps `merkmal` of the source of each such event, as a screen reader hears of it;
+    listening before the program starts, so that it knows of the listener from the beginning."""
+    gehoert = []
+
+    def merke(e):
+        try:
+            gehoert.append(getattr(e.source, merkmal))
+        except Exception:
+            pass
+
+    pyatspi.Registry.registerEventListener(merke, ereignis)
+    return gehoert
 
 
-def gehoert(ereignis):
-    try:
-        beschreibungen.append(ereignis.source.name)
-    except Exception:
-        pass
-
-
-pyatspi.Registry.registerEventListener(gehoert, "object:property-change:accessible-description")
-# Whose name changed: the message label's, by its description.
-namen = []
-
-
-def name_gehoert(ereignis):
-    try:
-        namen.append(ereignis.source.description)
-    except Exception:
-        pass
-
-
-pyatspi.Registry.registerEventListener(name_gehoert, "object:property-change:accessible-name")
+# Whose description changed, by name; whose name changed, by description (the message label).
+beschreibungen = hoere("object:property-change:accessible-description", "name")
+namen = hoere("object:property-change:accessible-name", "description")
 
 programm = sys.argv[1]
 proc = subprocess.Popen([programm], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
