@@ -3,6 +3,7 @@
 #include "dialogs/tauswertungsdruck.h"
 #include "dialogs/tauswertungsliste.h"
 #include "dialogs/tgruppendiagramm.h"
+#include "exercises/base/sprechtext.h"
 #include "ui/qttext.h"
 #include "ui/tdateiwahl.h"
 #include "ui/tmeldung.h"
@@ -269,7 +270,7 @@ void TAuswertung::fuelle(const TTestprotokoll &p)
     protokoll = p;
     const int r = protokoll.richtig();
     const int n = protokoll.bewertet();
-    lb_datum->setText(qs("Test vom " + datumText(protokoll.beginn())));
+    lb_datum->setText(qs(testText(protokoll)));
     lb_laenge->setText(qs(testlaengeText(protokoll)));
     lb_punkte->setText(qs(punktestandText(r, n)));
     lb_prozent->setText(qs(anteilText(r, n)));
@@ -429,7 +430,7 @@ void TAuswertung::zeigeBild(int zeile)
     auto *bild = new QLabel(&fenster);
     bild->setObjectName(QStringLiteral("Bild"));
     bild->setAccessibleName(titel);
-    bild->setAccessibleDescription(qs(a.bildbeschreibung));
+    bild->setAccessibleDescription(qs(sprechText(a.bildbeschreibung)));
     if (img.isNull() || a.bild.breite() <= 0 || a.bild.hoehe() <= 0) {
         // Too large to be read back, or damaged: said in words, nothing divided by its size.
         bild->setTextFormat(Qt::PlainText);

@@ -195,7 +195,7 @@ std::vector<Absatz> kopfzeilen(
     z.push_back({QStringLiteral("Kelvora – Auswertung des Tests"), s.titel});
     if (!angaben.name.empty())
         z.push_back({qs("Name, Klasse: " + angaben.name), s.kopf, Qt::black, 2.5 * s.proMm});
-    z.push_back({qs("Test vom " + datumText(protokoll.beginn())), s.normal, Qt::black,
+    z.push_back({qs(testText(protokoll)), s.normal, Qt::black,
         angaben.name.empty() ? 2 * s.proMm : 1 * s.proMm});
     z.push_back({qs(testlaengeText(protokoll)), s.normal});
     z.push_back({qs("Punktestand " + punktestandText(r, n)), s.punkte, Qt::black, 2 * s.proMm});

@@ -1,6 +1,7 @@
 #include "dialogs/tauswertungsliste.h"
 
 #include "dialogs/tgruppendiagramm.h"
+#include "exercises/base/sprechtext.h"
 #include "ui/qttext.h"
 
 #include <QAbstractItemView>
@@ -102,7 +103,12 @@ QVariant TAuswertungsliste::data(const QModelIndex &index, int rolle) const
     case Qt::DisplayRole:
         return text(a, spalte);
     case Qt::AccessibleTextRole:
-        return spalte == spBild ? bildText(a) : text(a, spalte);
+        if (spalte == spBild)
+            return bildText(a);
+        // Formulas in words, as the main window gives them to a screen reader.
+        if (spalte == spFrage || spalte == spEingaben || spalte == spLoesung)
+            return qs(sprechText(ss(text(a, spalte))));
+        return text(a, spalte);
     case Qt::ToolTipRole:
         if (spalte == spEingaben)
             return eingaben(a, true);
@@ -161,7 +167,7 @@ QString TAuswertungsliste::bildText(const TProtokollaufgabe &a)
         return QStringLiteral("kein Bild");
     const QString was = a.bildbeschreibung.empty()
         ? QStringLiteral("Bild zu Aufgabe ") + QString::number(a.nummer)
-        : qs(a.bildbeschreibung);
+        : qs(sprechText(a.bildbeschreibung));
     return was + QStringLiteral("; Eingabetaste zeigt es groß");
 }
 

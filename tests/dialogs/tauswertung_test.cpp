@@ -2,6 +2,7 @@
 
 #include "dialogs/tauswertungsliste.h"
 #include "dialogs/tgruppendiagramm.h"
+#include "exercises/base/sprechtext.h"
 #include "support/fensterfixture.h"
 #include "support/pdfleser.h"
 #include "support/probeaufgabe.h"
@@ -210,6 +211,15 @@ TEST_F(Rueckblick, ListsEveryExerciseInOrderWithAnswersVerdictsAndSolutions)
         "Markiere drei Punkte der Parabel mit:\ny = (x+1)²-2");
     EXPECT_EQ(zelle(3, TAuswertung::spEingaben, Qt::ToolTipRole).toStdString(),
         "x – Eingabefehler: Die Eingabe entspricht nicht der erwarteten Form.\n42");
+    // A screen reader gets the formulas of the rows in words.
+    EXPECT_EQ(zelle(1, TAuswertung::spFrage, Qt::AccessibleTextRole).toStdString(),
+        "Markiere drei Punkte der Parabel mit:\ny gleich Klammer auf x plus 1 Klammer zu Quadrat "
+        "minus 2");
+    EXPECT_EQ(zelle(1, TAuswertung::spEingaben, Qt::AccessibleTextRole).toStdString(),
+        "Punkt minus 1 und minus 2 und Punkt 0 und minus 1 und Punkt 2 und 2");
+    EXPECT_EQ(zelle(0, TAuswertung::spFrage, Qt::AccessibleTextRole).toStdString(),
+        "Frage 23:\nWas ist 6 mal 7?");
+    EXPECT_EQ(zelle(0, TAuswertung::spLoesung, Qt::AccessibleTextRole).toStdString(), "Lösung 23");
 
     // The picture as "weiter" left it, with the parabola drawn over the student's three marks:
     // those on it framed in green, the one off it crossed out in red.
@@ -226,7 +236,7 @@ TEST_F(Rueckblick, ListsEveryExerciseInOrderWithAnswersVerdictsAndSolutions)
     EXPECT_EQ(bild.pixelColor(pixelVon(2, 2) + QPoint(5, 5)), QColor(Qt::red)) << "crossed out";
     EXPECT_EQ(liste[1].bildbeschreibung, markiertBeschrieben);
     EXPECT_EQ(zelle(1, TAuswertung::spBild, Qt::AccessibleTextRole).toStdString(),
-        markiertBeschrieben + "; Eingabetaste zeigt es groß");
+        sprechText(markiertBeschrieben) + "; Eingabetaste zeigt es groß");
     EXPECT_EQ(zelle(0, TAuswertung::spBild, Qt::AccessibleTextRole), "kein Bild");
     EXPECT_TRUE(liste[0].bild.leer());
 
@@ -342,8 +352,8 @@ TEST_F(Rueckblick, ThePictureOpensLargeOnClickAndOnEnter)
         EXPECT_EQ(w.windowTitle(), "Bild zu Aufgabe 2");
         const auto *bild = w.findChild<QLabel *>(QStringLiteral("Bild"));
         ASSERT_TRUE(bild);
-        // What the picture shows, not the question again.
-        EXPECT_EQ(bild->accessibleDescription().toStdString(), markiertBeschrieben);
+        // What the picture shows, not the question again; its formulas in words.
+        EXPECT_EQ(bild->accessibleDescription().toStdString(), sprechText(markiertBeschrieben));
         const QImage gross = bild->pixmap().toImage();
         EXPECT_GE(gross.width(), 353);
         EXPECT_GE(gross.height(), 329);
