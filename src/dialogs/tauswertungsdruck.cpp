@@ -375,10 +375,17 @@ void maleKopf(QPainter &p, const Satz &s, const Kopf &k)
     TGruppendiagramm::zeichne(p, QRectF(QPointF(0, y), k.diagramm), k.gruppen);
 }
 
-// The picture at its place, at least at bildDpi: a picture of a screen at scale 1 has too few
-// pixels for print, so each is repeated in whole steps, which keeps the lines sharp.
+// The picture at its place: as the drawing it was made of, sharp at any size; a picture kept
+// as pixels only at least at bildDpi, where a screen at scale 1 has too few pixels for print,
+// so each is repeated in whole steps, which keeps the lines sharp.
 void maleBild(QPainter &p, const Satz &s, const QRectF &ort, const TBild &bild)
 {
+    if (bild.zeichne(p, ort)) {
+        p.setPen(QPen(druckfarben.bildrahmen, 0.2 * s.proMm));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(ort);
+        return;
+    }
     QImage img = bild.bild();
     if (img.isNull() || img.width() <= 0 || img.height() <= 0) {
         p.setPen(QPen(druckfarben.bildrahmen, 0.2 * s.proMm));

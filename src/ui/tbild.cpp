@@ -1,14 +1,18 @@
 #include "ui/tbild.h"
 
+#include "ui/tzeichnung.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
 #include <QImageWriter>
+#include <QPainter>
 #include <QPointer>
 #include <QThreadPool>
 
 #include <array>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <future>
 #include <mutex>
@@ -22,6 +26,7 @@ struct TBild::Daten
     int hoehe = 0;
     double pixelverhaeltnis = 1;
     std::shared_future<std::string> png;
+    std::shared_ptr<const TZeichnung> zeichnung;
 };
 
 namespace {
@@ -65,6 +70,47 @@ Ablage &ablage()
 {
     static Ablage &a = *new Ablage;
     return a;
+}
+
+// At most this many pictures are waiting to be packed or being packed: each holds a copy in full
+// colour (two megabytes on a screen at scale 2), and pictures taken faster than they are packed
+// (a student clicking "weiter" as fast as possible) would pile up. The one who takes the next
+// waits for a place; at a student's pace it never does. Never destroyed, as the store above.
+class Warteschlange
+{
+public:
+    void hinein()
+    {
+        std::unique_lock sperre(mutex);
+        frei.wait(sperre, [this] { return belegt < plaetze; });
+        ++belegt;
+    }
+    void fertig()
+    {
+        {
+            std::lock_guard sperre(mutex);
+            --belegt;
+        }
+        frei.notify_all();
+    }
+    int wartend()
+    {
+        std::lock_guard sperre(mutex);
+        return belegt;
+    }
+
+    static constexpr int plaetze = 2;
+
+private:
+    std::mutex mutex;
+    std::condition_variable frei;
+    int belegt = 0;
+};
+
+Warteschlange &warteschlange()
+{
+    static Warteschlange &w = *new Warteschlange;
+    return w;
 }
 
 // Pictures are packed one after the other on one thread of their own: it keeps up with the
@@ -126,10 +172,16 @@ TBild &TBild::operator=(TBild &&) noexcept = default;
 
 TBild TBild::von(const QImage &bild)
 {
+    return packe(bild, nullptr);
+}
+
+TBild TBild::packe(const QImage &bild, std::shared_ptr<const TZeichnung> zeichnung)
+{
     TBild ergebnis;
     if (bild.isNull())
         return ergebnis;
     auto daten = std::make_shared<Daten>();
+    daten->zeichnung = std::move(zeichnung);
     daten->pixelverhaeltnis = bild.devicePixelRatio();
     daten->breite = static_cast<int>(std::lround(bild.width() / daten->pixelverhaeltnis));
     daten->hoehe = static_cast<int>(std::lround(bild.height() / daten->pixelverhaeltnis));
@@ -137,6 +189,7 @@ TBild TBild::von(const QImage &bild)
     daten->png = versprechen->get_future().share();
     // The copy shares the pixels; whoever draws on them detaches first, so the worker reads a
     // picture nobody changes.
+    warteschlange().hinein();
     packer().start([kopie = bild, versprechen]() mutable {
         QByteArray bytes;
         QBuffer ziel(&bytes);
@@ -148,27 +201,57 @@ TBild TBild::von(const QImage &bild)
         // The buffer serves again once nobody else holds the pixels.
         if (kopie.isDetached())
             ablage().gib(std::move(kopie));
+        kopie = QImage();
         versprechen->set_value(std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
+        warteschlange().fertig();
     });
     ergebnis.d = std::move(daten);
     return ergebnis;
 }
 
-TBild TBild::kopieVon(const QImage &bild)
+TBild TBild::kopieVon(const QImage &bild, std::shared_ptr<const TZeichnung> zeichnung)
 {
     if (bild.format() != QImage::Format_RGB32)
-        return von(bild.copy());
+        return packe(bild.copy(), std::move(zeichnung));
     QImage kopie = ablage().nimm(bild.size());
     if (kopie.isNull() || kopie.bytesPerLine() != bild.bytesPerLine())
-        return von(bild.copy());
+        return packe(bild.copy(), std::move(zeichnung));
     std::memcpy(kopie.bits(), bild.constBits(), static_cast<size_t>(bild.sizeInBytes()));
     kopie.setDevicePixelRatio(bild.devicePixelRatio());
-    return von(kopie);
+    return packe(kopie, std::move(zeichnung));
+}
+
+bool TBild::hatZeichnung() const
+{
+    return d && d->zeichnung;
+}
+
+bool TBild::zeichne(QPainter &p, const QRectF &ziel) const
+{
+    if (!hatZeichnung() || d->breite <= 0 || d->hoehe <= 0)
+        return false;
+    p.save();
+    p.setClipRect(ziel);
+    p.translate(ziel.topLeft());
+    p.scale(ziel.width() / d->breite, ziel.height() / d->hoehe);
+    d->zeichnung->male(p, QSizeF(d->breite, d->hoehe));
+    p.restore();
+    return true;
 }
 
 void TBild::warteAufPacker()
 {
     packer().waitForDone();
+}
+
+int TBild::nochZuPacken()
+{
+    return warteschlange().wartend();
+}
+
+int TBild::hoechstensZuPacken()
+{
+    return Warteschlange::plaetze;
 }
 
 int TBild::breite() const

@@ -16,6 +16,7 @@
 
 class QImage;
 class QPainter;
+class QRect;
 
 namespace kelvora {
 
@@ -99,6 +100,9 @@ private:
     // segments. Anything else that touches the store ends it first.
     struct Linienmaler;
     std::unique_ptr<Linienmaler> linien;
+    // A fill over `bedeckt`: when it covers the whole image, the list of what was drawn starts
+    // afresh.
+    void neuWennGanz(const QRect &bedeckt);
     QPainter &linienmaler();
     void schliesseLinien();
     int stiftX = 0, stiftY = 0;

@@ -1,6 +1,7 @@
 #include "dialogs/tauswertungsdruck.h"
 
 #include "support/pdfleser.h"
+#include "ui/timage.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -340,6 +342,50 @@ TEST_F(Druck, PicturesPrintAtThreeHundredDpiAtLeast)
         const Farben f = zaehle(seite, druck.plaetze()[0].bild, 150);
         EXPECT_GT(f.rot, f.alle / 20);
     }
+}
+
+// A picture drawn on the canvas prints as its drawing: no pixels of the screen in the PDF,
+// lines sharp at any zoom, its labels text.
+TEST_F(Druck, DrawnPicturesPrintAsDrawings)
+{
+    QWidget eltern;
+    TImage bild(&eltern);
+    bild.setBounds(0, 0, 353, 329);
+    TCanvas &c = bild.canvas();
+    c.pen = TPen {};
+    c.brush = TBrush {};
+    c.rectangle(-1, -1, 354, 330);
+    c.pen.color = clBlue;
+    for (int x = 0; x < 353; x += 15) {
+        c.moveTo(x, 0);
+        c.lineTo(x, 329);
+    }
+    c.pen.color = clRed;
+    c.brush.color = clRed;
+    c.ellipse(120, 110, 240, 230);
+    c.brush = TBrush {};
+    c.font.size = 8;
+    c.textOut(10, 10, "Achsenbeschriftung");
+    TTestprotokoll p;
+    p.beginne(300, {2025, 3, 4, 9, 5});
+    p.gestellt(1, "Parabelpunkte markieren", 1, {"Markiere"}, "y = x²");
+    p.verlassen(bild.schnappschuss(), "Koordinatensystem");
+    p.beende(10, {});
+    const QString datei = pfad("a.pdf");
+    TAuswertungsdruck druck(p);
+    ASSERT_EQ(druck.speichere(datei.toStdString()), "");
+    QProcess liste;
+    liste.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), datei});
+    ASSERT_TRUE(liste.waitForFinished(30000));
+    EXPECT_EQ(
+        QString::fromUtf8(liste.readAllStandardOutput()).trimmed().count(QLatin1Char('\n')), 1)
+        << "only the heading: no image";
+    EXPECT_NE(pdfText(datei).find("Achsenbeschriftung"), std::string::npos);
+    constexpr int dpi = 300;
+    const QImage seite = pdfSeite(datei, 1, dpi);
+    const Farben f = zaehle(seite, druck.plaetze()[0].bild, dpi);
+    EXPECT_GT(f.rot, f.alle / 20) << "the disc";
+    EXPECT_GT(f.blau, f.alle / 40) << "the grid";
 }
 
 // Cancelled while it writes: no file, and a file that was there stays as it was.
