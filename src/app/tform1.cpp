@@ -372,6 +372,10 @@ void TForm1::bt_weiterClick()
         const TAufgabentyp typ = aufgabentyp(id);
         protokoll.gestellt(id, typ.name, typ.gruppe, Memo1.lines(), aufgabe->loesung);
     }
+    // A snapshot taken in advance serves only a picture the review keeps as it is on the screen;
+    // one that the exercise draws on for the review is taken when it is left.
+    if (protokoll.laeuft())
+        Image1.setzeVorhalten(!aufgabe || !aufgabe->hatAuswertungsbild());
     bt_ok.setEnabled(aufgabe != nullptr);
     bt_vorrechnen.setVisible(aufgabe && aufgabe->zeilenzahl > 0);
     setzeErgebnis(clWhite, "");

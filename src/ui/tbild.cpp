@@ -113,52 +113,78 @@ Warteschlange &warteschlange()
     return w;
 }
 
-// Pictures are packed one after the other on one thread of their own: it keeps up with the
-// quickest "weiter", and the other processors and their memory stay free. The thread goes
-// with the application, after finishing what is queued.
+// Pictures are packed on two threads of their own, one for each place of the queue above: two
+// keep up with the quickest "weiter", and the other processors and their memory stay free. The
+// threads go with the application, after finishing what is queued.
 QThreadPool &packer()
 {
     static QPointer<QThreadPool> pool;
     if (!pool) {
         pool = new QThreadPool(QCoreApplication::instance());
-        pool->setMaxThreadCount(1);
+        pool->setMaxThreadCount(Warteschlange::plaetze);
     }
     return *pool;
 }
 
 // The pictures are line art with few colours: with at most 256 of them, a palette image holds
 // every pixel exactly, packs in half the time and takes fewer bytes. Otherwise the full
-// colours are kept.
+// colours are kept. The palette is found and the pixels are mapped in one pass each, with
+// the colours in a small open-addressed table: Qt's own mapping to a given palette looks up
+// every pixel in a hash and takes longer than the packing itself.
 QImage kompakt(const QImage &bild)
 {
-    if (bild.format() != QImage::Format_RGB32)
+    if (bild.format() != QImage::Format_RGB32 || bild.width() == 0 || bild.height() == 0)
         return bild;
-    // The colours seen so far, in a small open-addressed table.
     constexpr std::size_t plaetze = 1024;
     std::array<QRgb, plaetze> tabelle {};
-    std::array<bool, plaetze> belegt {};
+    std::array<int, plaetze> index;
+    index.fill(-1);
     QList<QRgb> farben;
+    const int breite = bild.width(), hoehe = bild.height();
+    const auto platzVon = [&](QRgb c) {
+        std::size_t i = ((c * 2654435761u) >> 22) % plaetze;
+        while (index[i] >= 0 && tabelle[i] != c)
+            i = (i + 1) % plaetze;
+        return i;
+    };
     QRgb letzte = 0;
-    for (int y = 0; y < bild.height(); ++y) {
+    bool erste = true;
+    for (int y = 0; y < hoehe; ++y) {
         const auto *zeile = reinterpret_cast<const QRgb *>(bild.constScanLine(y));
-        for (int x = 0; x < bild.width(); ++x) {
+        for (int x = 0; x < breite; ++x) {
             const QRgb c = zeile[x] | 0xff000000u;
-            if (c == letzte && !farben.isEmpty())
+            if (c == letzte && !erste)
                 continue;
             letzte = c;
-            std::size_t i = ((c * 2654435761u) >> 22) % plaetze;
-            while (belegt[i] && tabelle[i] != c)
-                i = (i + 1) % plaetze;
-            if (belegt[i])
+            erste = false;
+            const std::size_t i = platzVon(c);
+            if (index[i] >= 0)
                 continue;
             if (farben.size() == 256)
                 return bild;
-            belegt[i] = true;
             tabelle[i] = c;
+            index[i] = static_cast<int>(farben.size());
             farben.append(c);
         }
     }
-    return bild.convertToFormat(QImage::Format_Indexed8, farben, Qt::ThresholdDither);
+    QImage palette(breite, hoehe, QImage::Format_Indexed8);
+    palette.setColorTable(farben);
+    palette.setDevicePixelRatio(bild.devicePixelRatio());
+    for (int y = 0; y < hoehe; ++y) {
+        const auto *zeile = reinterpret_cast<const QRgb *>(bild.constScanLine(y));
+        uchar *ziel = palette.scanLine(y);
+        QRgb vorige = zeile[0] | 0xff000000u;
+        uchar wert = static_cast<uchar>(index[platzVon(vorige)]);
+        for (int x = 0; x < breite; ++x) {
+            const QRgb c = zeile[x] | 0xff000000u;
+            if (c != vorige) {
+                vorige = c;
+                wert = static_cast<uchar>(index[platzVon(c)]);
+            }
+            ziel[x] = wert;
+        }
+    }
+    return palette;
 }
 
 } // namespace

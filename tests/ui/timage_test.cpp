@@ -646,5 +646,21 @@ TEST(Packer, PicturesWaitingToBePackedAreBounded)
             << "every picture packed as it was: " << i;
 }
 
+// Packed as a palette where a picture has at most 256 colours, in full colour where it has
+// more: either way every pixel reads back as it was.
+TEST(Packer, EveryPixelReadsBackWithFewColoursAndWithMany)
+{
+    for (int farben : {2, 200, 256, 257, 5000}) {
+        QImage bild(320, 40, QImage::Format_RGB32);
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) {
+                const int n = (x * 7 + y * 131) % farben;
+                bild.setPixel(x, y, qRgb(n % 256, (n / 256) * 40 % 256, 255 - n % 200));
+            }
+        const TBild b = TBild::von(bild);
+        EXPECT_EQ(b.bild(), bild) << farben << " colours";
+    }
+}
+
 } // namespace
 } // namespace kelvora

@@ -57,6 +57,9 @@ public:
     // then shows in words; nothing when the picture is kept as it is on the screen. The main
     // window puts the graph back before it is shown again.
     virtual std::optional<std::string> zeichneFuerAuswertung() { return std::nullopt; }
+    // True when zeichneFuerAuswertung draws: the picture on the screen is then not the one the
+    // review keeps, and the main window takes none of it in advance.
+    virtual bool hatAuswertungsbild() const { return false; }
 
     void eingabefehler(const std::string &meldung);
     // True, after reporting it, when the answer field is empty or holds only blanks.
