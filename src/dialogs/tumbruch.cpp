@@ -2,6 +2,8 @@
 
 #include <QTextBoundaryFinder>
 
+#include <vector>
+
 namespace kelvora {
 
 namespace {
@@ -76,21 +78,42 @@ void TUmbruch::brichWort(QStringView wort, qreal breite, QStringList &ergebnis)
 {
     // Between characters as the reader sees them: an umlaut with its dots, a pair of surrogates.
     QTextBoundaryFinder grenzen(QTextBoundaryFinder::Grapheme, wort.data(), wort.size());
-    ergebnis << QString();
+    std::vector<QString> zeichen;
     qsizetype anfang = 0;
-    qreal bisher = 0;
     for (qsizetype ende = grenzen.toNextBoundary(); ende > 0; ende = grenzen.toNextBoundary()) {
-        const QString zeichen = wort.mid(anfang, ende - anfang).toString();
-        const qreal b = breiteVon(zeichen);
-        // Every line takes at least one character, however narrow the column.
-        if (bisher + b > breite + 1e-6 && !ergebnis.back().isEmpty()) {
-            ergebnis << QString();
-            bisher = 0;
-        }
-        ergebnis.back() += zeichen;
-        bisher += b;
+        zeichen.push_back(wort.mid(anfang, ende - anfang).toString());
         anfang = ende;
     }
+    const qreal strich = breiteVon(QStringLiteral("-"));
+    const auto buchstabe = [](const QString &z) { return !z.isEmpty() && z.front().isLetter(); };
+    std::size_t i = 0;
+    while (i < zeichen.size()) {
+        // As many characters as fit; every line takes at least one, however narrow the column.
+        std::size_t bis = i;
+        qreal bisher = 0;
+        while (
+            bis < zeichen.size() && (bis == i || bisher + breiteVon(zeichen[bis]) <= breite + 1e-6))
+            bisher += breiteVon(zeichen[bis++]);
+        QString zeile;
+        // Inside a word the line ends in a hyphen, as in print; between digits it would read
+        // as a minus, so there it does not.
+        const auto getrennt = [&](std::size_t b) {
+            return b < zeichen.size() && b > i && buchstabe(zeichen[b - 1])
+                && buchstabe(zeichen[b]);
+        };
+        if (getrennt(bis)) {
+            while (bis > i + 1 && bisher + strich > breite + 1e-6)
+                bisher -= breiteVon(zeichen[--bis]);
+        }
+        for (std::size_t k = i; k < bis; ++k)
+            zeile += zeichen[k];
+        if (getrennt(bis))
+            zeile += QLatin1Char('-');
+        ergebnis << zeile;
+        i = bis;
+    }
+    if (ergebnis.isEmpty())
+        ergebnis << QString();
 }
 
 void TUmbruch::brichAbsatz(QStringView absatz, qreal breite, QStringList &ergebnis)

@@ -69,18 +69,33 @@ TEST(UmbruchImWort, APieceWiderThanTheLineIsBrokenBetweenCharacters)
     const qreal breite = m.horizontalAdvance(QStringLiteral("Scheitel"));
     const TZeilen z = u.zeilen(wort, breite);
     ASSERT_GT(z.zeilen.size(), 3);
-    EXPECT_EQ(z.zeilen.join(QString()), wort);
+    // Inside the letters a line ends in a hyphen, as in print.
+    QString zusammen;
+    for (int i = 0; i < z.zeilen.size(); ++i) {
+        QString zeile = z.zeilen[i];
+        if (i + 1 < z.zeilen.size() && zeile.endsWith(QLatin1Char('-'))
+            && z.zeilen[i + 1].front().isLetter())
+            zeile.chop(1);
+        zusammen += zeile;
+    }
+    EXPECT_EQ(zusammen, wort);
+    EXPECT_TRUE(z.zeilen[0].endsWith(QLatin1Char('-'))) << z.zeilen[0].toStdString();
     for (const QString &zeile : z.zeilen) {
         EXPECT_LE(m.horizontalAdvance(zeile), breite + 0.5) << zeile.toStdString();
         EXPECT_FALSE(zeile.front().isLowSurrogate()) << zeile.toStdString();
         EXPECT_NE(zeile.front(), QChar(0x0308)) << zeile.toStdString();
     }
-    // However narrow the column, every line takes a character: the breaking ends.
+    // However narrow the column, every line takes a character: the breaking ends. Digits are
+    // broken without a hyphen, which would read as a minus.
+    EXPECT_EQ(u.zeilen(QStringLiteral("123"), 0).zeilen,
+        (QStringList {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
     EXPECT_EQ(u.zeilen(QStringLiteral("abc"), 0).zeilen,
-        (QStringList {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+        (QStringList {QStringLiteral("a-"), QStringLiteral("b-"), QStringLiteral("c")}));
     // A bracket never closed keeps the rest in one piece, broken as a word.
     const QString offen = QString(300, QLatin1Char('(')) + QStringLiteral(" 1 2 3");
     EXPECT_EQ(u.zeilen(offen, breite).zeilen.join(QString()), offen);
+    const QString ziffern(200, QLatin1Char('7'));
+    EXPECT_EQ(u.zeilen(ziffern, breite).zeilen.join(QString()), ziffern);
 }
 
 TEST(UmbruchImWort, TooManyLinesAreCutWithAnEllipsisWithinTheWidth)
