@@ -458,6 +458,22 @@ TEST_F(Rueckblick, SavesThePdfWhereTheUserSaysStartingInTheDocumentsFolder)
         EXPECT_NE(text.find("Bewertung: " + z.urteil), std::string::npos) << z.urteil;
     }
     EXPECT_NE(text.find("Markiere drei Punkte der Parabel mit:"), std::string::npos);
+    EXPECT_NE(text.find("Lösung: y = (x+1)²-2"), std::string::npos) << "the marking exercise's";
+
+    // With the filter, the PDF lists what the window lists, and says so.
+    fenster.setzeNurFalsche(true);
+    const QString gefiltert = heim.ort.filePath(QStringLiteral("Documents/Test 2.pdf"));
+    antwort = gefiltert.toStdString();
+    QTest::mouseClick(fenster.bt_pdf, Qt::LeftButton);
+    const std::string nur = flach(pdfText(gefiltert));
+    EXPECT_NE(nur.find("Aufgeführt sind nur die nicht richtigen Aufgaben: 6 von 8 Aufgaben: 5 "
+                       "nicht richtig, 1 nicht bewertet"),
+        std::string::npos)
+        << nur;
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(anzahl(nur, "Aufgabe " + std::to_string(i + 1) + " ·"),
+            erwartet[i].u == TUrteil::richtig ? 0 : 1)
+            << i + 1;
 }
 
 TEST_F(Rueckblick, AFailedSaveSaysWhyAndAsksForAnotherPlace)
