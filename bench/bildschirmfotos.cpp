@@ -143,6 +143,9 @@ int main(int argc, char **argv)
     form.sekunden += 40;
     form.bt_abbruch.click();
     auswertung.fuelle(form.protokoll);
+    // A name as a student types it, for the header and the foot of the PDF.
+    const std::string name = "Mia Muster, 9b";
+    auswertung.ed_name->setText(QString::fromStdString(name));
     auswertung.resize(1000, 700);
     auswertung.show();
     gut = speichere(auswertung, ordner, "auswertung.png") && gut;
@@ -150,7 +153,8 @@ int main(int argc, char **argv)
 
     const std::string pdf
         = QDir::temp().filePath(QStringLiteral("kelvora-bildschirmfoto.pdf")).toStdString();
-    const std::string fehler = kelvora::TAuswertungsdruck(form.protokoll).speichere(pdf);
+    const std::string fehler
+        = kelvora::TAuswertungsdruck(form.protokoll, {name, false}).speichere(pdf);
     if (!fehler.empty()) {
         std::fprintf(stderr, "PDF: %s\n", fehler.c_str());
         gut = false;
