@@ -251,19 +251,6 @@ TFehlerhinweis anzahlHinweis(TMengenwort wort, bool kaestchen, int getippt, int 
     return {};
 }
 
-std::array<double, 3> normalKoeffizienten(int form, const std::array<double, 3> &w)
-{
-    const auto [a, u, v] = w;
-    switch (form) {
-    case 0:
-        return {a, 2 * a * u, a * u * u + v};
-    case 1:
-        return w;
-    default:
-        return {a, a * (u + v), a * u * v};
-    }
-}
-
 THinweis formHinweis(int form)
 {
     switch (form) {
@@ -344,18 +331,49 @@ TFehlerhinweis gleichungHinweis(
     return {};
 }
 
+namespace {
+
+// p's three numbers in the convention of a form; false where p has no real zeros to factor.
+bool formParameter(int form, const TParabel &p, std::array<double, 3> &w)
+{
+    switch (form) {
+    case 0:
+        w = {p.a, p.b / (2 * p.a), p.c - p.b * p.b / (4 * p.a)};
+        return true;
+    case 1:
+        w = {p.a, p.b, p.c};
+        return true;
+    default: {
+        double z1 = 0, z2 = 0;
+        const int n = p.null(z1, z2);
+        if (n == 0)
+            return false;
+        w = {p.a, -std::max(z1, n == 2 ? z2 : z1), -std::min(z1, n == 2 ? z2 : z1)};
+        return true;
+    }
+    }
+}
+
+} // namespace
+
 bool inAndererForm(const std::string &text, int gefragt, const TParabel &p)
 {
     for (int form = 0; form < 3; ++form) {
-        if (form == gefragt)
+        std::array<double, 3> e {};
+        if (form == gefragt || !formParameter(form, p, e))
             continue;
         TFunktion f(text);
         std::array<double, 3> w {};
         leseGleichung(f, form, w);
         if (f.fehlerpos != 0)
             continue;
-        const std::array<double, 3> k = normalKoeffizienten(form, w);
-        if (ungefaehrGleich(k[0], p.a) && ungefaehrGleich(k[1], p.b) && ungefaehrGleich(k[2], p.c))
+        // Compared in the form typed: a vertex or a zero the student read off exactly is not
+        // spoilt by converting it. The slack takes up only the conversion's last places.
+        const double skala = 1 + std::max({std::abs(e[0]), std::abs(e[1]), std::abs(e[2])});
+        const auto nahe = [&](double u, double v) {
+            return ungefaehrGleich(u, v) || std::abs(u - v) <= 1e-9 * skala;
+        };
+        if (nahe(w[0], e[0]) && nahe(w[1], e[1]) && nahe(w[2], e[2]))
             return true;
     }
     return false;

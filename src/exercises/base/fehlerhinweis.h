@@ -183,11 +183,8 @@ TFehlerhinweis gleichungHinweis(
 // "Gefragt ist die ..." for the asked form.
 THinweis formHinweis(int form);
 
-// y = ax²+bx+c of an equation's three numbers in its form's convention.
-std::array<double, 3> normalKoeffizienten(int form, const std::array<double, 3> &w);
-
 // Whether text, unreadable in the asked form, is the parabola p written in one of the other
-// two forms.
+// two forms, within the tolerance of typed numbers.
 bool inAndererForm(const std::string &text, int gefragt, const TParabel &p);
 
 // The parabola a student computes with when the leading factor is left out: the same shown
