@@ -1,5 +1,5 @@
-#include "exercises/hinweistabelle.h"
-#include "exercises/parabola/einzelaufgabe.h"
+#include "support/einzelaufgabe.h"
+#include "support/hinweistabelle.h"
 #include "support/skriptquelle.h"
 
 #include "exercises/parabola/tablesen.h"

@@ -1,5 +1,5 @@
-#include "exercises/hinweistabelle.h"
-#include "loesungsmengentest.h"
+#include "support/hinweistabelle.h"
+#include "support/loesungsmengentest.h"
 
 #include "ui/tmemo.h"
 

@@ -1,5 +1,5 @@
-#include "einzelaufgabe.h"
-#include "exercises/hinweistabelle.h"
+#include "support/einzelaufgabe.h"
+#include "support/hinweistabelle.h"
 
 #include "exercises/base/zahltext.h"
 #include "exercises/parabola/tyschnitt.h"

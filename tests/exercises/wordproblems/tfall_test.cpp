@@ -1,5 +1,5 @@
-#include "exercises/hinweistabelle.h"
-#include "textaufgabentest.h"
+#include "support/hinweistabelle.h"
+#include "support/textaufgabentest.h"
 
 #include "exercises/wordproblems/tfall.h"
 #include "support/skriptquelle.h"

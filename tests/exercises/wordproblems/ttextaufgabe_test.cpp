@@ -1,5 +1,5 @@
-#include "exercises/hinweistabelle.h"
 #include "support/fensterfixture.h"
+#include "support/hinweistabelle.h"
 #include "support/skriptquelle.h"
 
 #include "dialogs/tloesungsblatt.h"

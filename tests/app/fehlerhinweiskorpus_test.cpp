@@ -26,6 +26,7 @@
 #include "math/tzahl.h"
 #include "support/antworttexte.h"
 #include "support/fensterfixture.h"
+#include "support/keime.h"
 #include "ui/tbutton.h"
 #include "ui/tcheckbox.h"
 #include "ui/timage.h"
@@ -45,12 +46,9 @@ namespace {
 
 namespace h = kelvora::hinweis;
 
-// Every branch of the draws; fewer in the slow unoptimised and sanitizer builds.
-#ifdef NDEBUG
-constexpr unsigned keimeProId = 1000;
-#else
-constexpr unsigned keimeProId = 60;
-#endif
+// Every branch of the draws, for every id alike; fewer in the slow unoptimised and sanitizer
+// builds.
+constexpr TKeimzahl keime {1000, 60};
 
 constexpr int letzteId = 103;
 
@@ -832,7 +830,7 @@ TEST_F(Korpus, TypicalMistakesGetTheirHintAndNothingElseDoes)
     Wuerfel wuerfel;
     for (int id = 1; id <= letzteId; ++id) {
         stelle(id);
-        for (unsigned keim = 1; keim <= keimeProId; ++keim) {
+        for (unsigned keim = 1; keim <= keime.fuer(id); ++keim) {
             zufallsquelleSaeen(keim * 7919u + static_cast<unsigned>(id));
             form->bt_weiter.click();
             ASSERT_TRUE(form->aufgabe) << "id " << id;
