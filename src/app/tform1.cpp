@@ -6,6 +6,7 @@
 #include "dialogs/tloesungsblatt.h"
 #include "exercises/base/zufall.h"
 #include "testrun/katalog.h"
+#include "ui/qttext.h"
 #include "ui/schrift.h"
 #include "ui/tmeldung.h"
 
@@ -26,6 +27,10 @@ QAction *eintrag(QObject *eltern, const char *text)
 {
     return new QAction(QString::fromUtf8(text), eltern);
 }
+
+// The message label's place; above it, the answer field ends at 308.
+constexpr int meldungLinks = 16, meldungOben = 360, meldungBreite = 169, meldungHoehe = 41;
+constexpr int meldungHoechstens = meldungOben + meldungHoehe - 312;
 
 } // namespace
 
@@ -96,7 +101,7 @@ TForm1::TForm1()
     CheckBox1.setFontPixelSize(16);
     CheckBox1.hide();
 
-    lb_meldung.setBounds(16, 360, 169, 41);
+    lb_meldung.setBounds(meldungLinks, meldungOben, meldungBreite, meldungHoehe);
     lb_meldung.setName("lb_meldung");
     lb_meldung.setAccessibleDescription("Meldung");
     lb_meldung.setCentered(true);
@@ -287,7 +292,7 @@ void TForm1::N5Minuten1Click(const TMenuItem &sender)
     bt_abbruch.setEnabled(true);
     Aufgabentypen1.setEnabled(false);
     Auswertung1.setEnabled(false);
-    protokoll.beginne(testdauer, uhr());
+    protokoll.beginne(testdauer, uhr(), fehlerhinweise);
     // Every exercise's picture goes to the record: packed when idle, not on "weiter".
     Image1.setzeVorhalten(true);
     beantwortet = true;
@@ -303,7 +308,7 @@ void TForm1::bt_weiterClick()
         protokoll.verlassen(bildDerAufgabe());
     }
     beantwortet = false;
-    lb_meldung.hide();
+    verbergeMeldung();
     aufgabe.reset();
     const int id = folge->naechstes();
     aufgabe = erzeuger(id, fenster);
@@ -322,10 +327,16 @@ void TForm1::bt_okClick()
 {
     if (!aufgabe)
         return;
-    lb_meldung.hide();
+    verbergeMeldung();
     aufgabe->ungueltig = false;
     aufgabe->bewerten();
-    protokoll.eingegeben(aufgabe->eingabe(), aufgabe->ungueltig, lb_meldung.caption());
+    // Only after a wrong answer or an input error; a right one never gets a hint.
+    TFehlerhinweis hinweis;
+    if (fehlerhinweise && (aufgabe->ungueltig || !aufgabe->korrekt))
+        hinweis = aufgabe->fehlerhinweis();
+    protokoll.eingegeben(aufgabe->eingabe(), aufgabe->ungueltig, lb_meldung.caption(), hinweis);
+    if (hinweis)
+        zeigeFehlerhinweis(hinweis, aufgabe->ungueltig);
     if (aufgabe->ungueltig)
         return;
     if (aufgabe->korrekt)
@@ -342,6 +353,8 @@ void TForm1::bt_lsClick()
 {
     if (!aufgabe)
         return;
+    // The solution takes the label as it always has, whatever grew it.
+    verbergeMeldung();
     aufgabe->loesen();
     bt_ok.setEnabled(false);
     bewerte(TUrteil::loesungAngezeigt);
@@ -361,7 +374,7 @@ void TForm1::bt_vorrechnenClick()
 
 void TForm1::bt_abbruchClick()
 {
-    lb_meldung.hide();
+    verbergeMeldung();
     Timer1.setEnabled(false);
     for (TButton *b : {&bt_weiter, &bt_ls, &bt_ok, &bt_abbruch})
         b->setEnabled(false);
@@ -386,7 +399,29 @@ void TForm1::Timer1Timer()
 
 void TForm1::Edit1Enter()
 {
+    verbergeMeldung();
+}
+
+void TForm1::verbergeMeldung()
+{
     lb_meldung.hide();
+    lb_meldung.setBounds(meldungLinks, meldungOben, meldungBreite, meldungHoehe);
+}
+
+void TForm1::zeigeFehlerhinweis(const TFehlerhinweis &hinweis, bool nachEingabefehler)
+{
+    const std::string text
+        = nachEingabefehler ? lb_meldung.caption() + " " + hinweis.text : hinweis.text;
+    lb_meldung.setFontSize(8);
+    lb_meldung.setColor(clRed);
+    lb_meldung.setCaption(text);
+    const QRect noetig = lb_meldung.widget()->fontMetrics().boundingRect(
+        QRect(0, 0, meldungBreite, 1 << 20), Qt::AlignHCenter | Qt::TextWordWrap, qs(text));
+    const int hoehe = CheckBox1.visible()
+        ? meldungHoehe
+        : std::clamp(noetig.height(), meldungHoehe, meldungHoechstens);
+    lb_meldung.setBounds(meldungLinks, meldungOben + meldungHoehe - hoehe, meldungBreite, hoehe);
+    lb_meldung.show();
 }
 
 void TForm1::Aufgabentypen1Click()
@@ -396,6 +431,7 @@ void TForm1::Aufgabentypen1Click()
     TAufgabentypen &d = *Aufgabentypen;
     // However the dialog was closed, its boxes are read; the selection may tick a box.
     d.zeige();
+    fehlerhinweise = d.cb_hinweise.checked();
     TKastenstand stand = d.stand();
     const TAufgabenmenge menge = ausgewaehlt(stand);
     d.setzeStand(stand);
