@@ -28,9 +28,9 @@ QAction *eintrag(QObject *eltern, const char *text)
     return new QAction(QString::fromUtf8(text), eltern);
 }
 
-// The message label's place; above it, the answer field ends at 308.
+// The message label's place; the stage ends 9 pixels below it.
 constexpr int meldungLinks = 16, meldungOben = 360, meldungBreite = 169, meldungHoehe = 41;
-constexpr int meldungHoechstens = meldungOben + meldungHoehe - 312;
+constexpr int buehnenHoehe = 410;
 
 } // namespace
 
@@ -417,10 +417,12 @@ void TForm1::zeigeFehlerhinweis(const TFehlerhinweis &hinweis, bool nachEingabef
     lb_meldung.setCaption(text);
     const QRect noetig = lb_meldung.widget()->fontMetrics().boundingRect(
         QRect(0, 0, meldungBreite, 1 << 20), Qt::AlignHCenter | Qt::TextWordWrap, qs(text));
-    const int hoehe = CheckBox1.visible()
-        ? meldungHoehe
-        : std::clamp(noetig.height(), meldungHoehe, meldungHoechstens);
-    lb_meldung.setBounds(meldungLinks, meldungOben + meldungHoehe - hoehe, meldungBreite, hoehe);
+    // Down to the stage's edge first, then up to the box or the answer field above.
+    const int unten = std::min(buehnenHoehe, meldungOben + std::max(noetig.height(), meldungHoehe));
+    const QWidget &darueber = CheckBox1.visible() ? *CheckBox1.widget() : *Edit1.widget();
+    const int oben
+        = std::clamp(unten - noetig.height(), darueber.geometry().bottom() + 2, meldungOben);
+    lb_meldung.setBounds(meldungLinks, oben, meldungBreite, unten - oben);
     lb_meldung.show();
 }
 

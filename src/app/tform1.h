@@ -111,8 +111,8 @@ public:
     void Auswertung1Click();
     void wertung(int d);
     // The hint after a wrong answer in the message label, in the red of its messages; after an
-    // input error behind the message. The label grows upwards where the two need more room
-    // than its three lines and the extra box is not shown.
+    // input error behind the message. Where the two need more room than the label's three
+    // lines, it grows into the free room below and above it.
     void zeigeFehlerhinweis(const TFehlerhinweis &hinweis, bool nachEingabefehler);
 
 protected:

@@ -481,11 +481,11 @@ TEST_F(Hinweise, TheRightParabolaInAnotherFormKeepsTheMessageAndTheHintFollows)
 {
     EXPECT_EQ(antworte("x"), Urteil::eingabefehler);
     EXPECT_EQ(meldung(), std::string(meldungForm) + " " + formHinweis(0).text);
-    // Four lines: the label grows upwards into the free room, its foot stays.
+    // Four lines: the label grows into the free room on the stage, clear of the answer field.
     const QRect platz = meldungsplatz();
     EXPECT_GT(platz.height(), 41);
-    EXPECT_EQ(platz.bottom(), QRect(16, 360, 169, 41).bottom());
-    EXPECT_GE(platz.top(), form->Edit1.widget()->geometry().bottom());
+    EXPECT_TRUE(QRect(QPoint(0, 0), form->buehne->size()).contains(platz));
+    EXPECT_GT(platz.top(), form->Edit1.widget()->geometry().bottom());
     EXPECT_EQ(letzteEingabe().meldung, meldungForm);
     EXPECT_EQ(letzteEingabe().hinweis.text, formHinweis(0).text);
     EXPECT_EQ(punkte(), "0:0");
