@@ -1,8 +1,9 @@
-// Every exercise id over many seeds, posed through the catalogue in the real main window: each
-// typical mistake applied to the exact solution gets its hint, the exact answer, the shown
-// solution and its two-decimal rounding get none, random wrong numbers of the answer's shape
-// seldom get one, no hint holds a number the student did not type, and asking for the hint
-// leaves every verdict as it was. The table per kind and mistake goes to the output.
+// Every exercise id over many seeds, posed through the catalogue in the real main window and
+// answered with its "ok": each typical mistake applied to the exact solution gets its hint, the
+// exact answer, the shown solution and its two-decimal rounding get none, random wrong numbers
+// of the answer's shape seldom get one, no hint holds a number the student did not type, and
+// every verdict is the same with the hints on and off. The table per kind and mistake goes to
+// the output.
 #include "exercises/base/fehlerhinweis.h"
 #include "exercises/base/zufall.h"
 #include "exercises/parabola/tablesen.h"
@@ -698,31 +699,28 @@ protected:
         TFehlerhinweis hinweis;
     };
 
-    // Gives the answer as the student would, judges it without scoring and asks for the hint;
-    // asking must leave the verdict as it was.
+    // Gives the answer as the student would and presses "ok" in the window twice, with the
+    // hints on and off: the verdict must be the same both times. On, the message label shows
+    // the exercise's hint and the record keeps it; off, neither has one.
     Ergebnis gib(const Antwort &antwort, int id)
     {
-        Taufgabe &a = *form->aufgabe;
         form->CheckBox1.setChecked(antwort.kaestchen);
         if (antwort.klicks.empty())
             form->Edit1.setText(antwort.text);
         for (const TPixelpunkt &q : antwort.klicks)
             klicke(q);
-        a.ungueltig = false;
-        a.korrekt = false;
-        a.bewerten();
-        const Urteil u = a.ungueltig ? Urteil::eingabefehler
-            : a.korrekt              ? Urteil::richtig
-                                     : Urteil::falsch;
-        const bool korrekt = a.korrekt, ungueltig = a.ungueltig;
-        Ergebnis e {u, a.fehlerhinweis()};
-        if (a.korrekt != korrekt || a.ungueltig != ungueltig)
-            ++urteilGeaendert;
-        if (e.hinweis && !verraetNichts(e.hinweis, a.eingabe())) {
-            ++verraten;
-            if (verratenBeispiel.empty())
-                verratenBeispiel = e.hinweis.text + " / " + a.eingabe();
-        }
+        const auto [u, gezeigt] = ok(true);
+        Ergebnis e {u, form->protokoll.aufgaben().back().eingaben.back().hinweis};
+        if (gezeigt != e.hinweis.text || e.hinweis.text != form->aufgabe->fehlerhinweis().text)
+            merke(falschGezeigt, falschGezeigtBeispiel, gezeigt + " / " + e.hinweis.text);
+        const auto [ohne, ohneGezeigt] = ok(false);
+        if (ohne != u)
+            merke(urteilGeaendert, urteilGeaendertBeispiel, zeige(antwort));
+        if (!ohneGezeigt.empty() || form->protokoll.aufgaben().back().eingaben.back().hinweis)
+            merke(falschGezeigt, falschGezeigtBeispiel, "off: " + ohneGezeigt);
+        const std::string eingabe = form->aufgabe->eingabe();
+        if (e.hinweis && !verraetNichts(e.hinweis, eingabe))
+            merke(verraten, verratenBeispiel, e.hinweis.text + " / " + eingabe);
         // Undo the clicks: a mark clicked again goes, the fifth box clears the order.
         if (!antwort.klicks.empty()) {
             if (id <= 6)
@@ -734,6 +732,31 @@ protected:
         form->CheckBox1.setChecked(false);
         form->Edit1.clear();
         return e;
+    }
+
+    // "ok" with the hints on or off: the verdict as the window shows it, and the hint the
+    // message label shows (behind an input error's message).
+    std::pair<Urteil, std::string> ok(bool hinweise)
+    {
+        form->fehlerhinweise = hinweise;
+        form->bt_okClick();
+        const Urteil u = form->aufgabe->ungueltig ? Urteil::eingabefehler
+            : form->Shape1.brushColor() == clLime ? Urteil::richtig
+                                                  : Urteil::falsch;
+        if (!form->lb_meldung.visible())
+            return {u, ""};
+        std::string text = meldung();
+        if (u == Urteil::eingabefehler)
+            for (const std::string m : {meldungForm, meldungLeer, meldungZuWenigPunkte})
+                if (text.starts_with(m))
+                    text = text.size() > m.size() ? text.substr(m.size() + 1) : "";
+        return {u, text};
+    }
+
+    static void merke(int &anzahl, std::string &beispiel, const std::string &was)
+    {
+        if (anzahl++ == 0)
+            beispiel = was;
     }
 
     void klicke(TPixelpunkt q)
@@ -815,14 +838,18 @@ protected:
             std::printf("  %-26s %7d of %6d %8d of %6d (%.2f %%)\n", name.c_str(),
                 z.richtigMitHinweis, z.richtig, z.zufallMitHinweis, z.zufall,
                 100.0 * z.zufallMitHinweis / std::max(z.zufall, 1));
-        std::printf("Hints giving a number away: %d; verdicts changed by the hint: %d\n", verraten,
-            urteilGeaendert);
+        std::printf("Hints giving a number away: %d; verdicts changed by switching the hints off: "
+                    "%d; hints shown or recorded otherwise than given: %d\n",
+            verraten, urteilGeaendert, falschGezeigt);
     }
 
     std::map<std::string, Artzaehler> tabelle;
     int verraten = 0;
     std::string verratenBeispiel;
     int urteilGeaendert = 0;
+    std::string urteilGeaendertBeispiel;
+    int falschGezeigt = 0;
+    std::string falschGezeigtBeispiel;
 };
 
 TEST_F(Korpus, TypicalMistakesGetTheirHintAndNothingElseDoes)
@@ -846,7 +873,8 @@ TEST_F(Korpus, TypicalMistakesGetTheirHintAndNothingElseDoes)
         EXPECT_LE(z.zufallMitHinweis, 0.02 * z.zufall) << name << ": " << z.beispielZufall;
     }
     EXPECT_EQ(verraten, 0) << verratenBeispiel;
-    EXPECT_EQ(urteilGeaendert, 0);
+    EXPECT_EQ(urteilGeaendert, 0) << urteilGeaendertBeispiel;
+    EXPECT_EQ(falschGezeigt, 0) << falschGezeigtBeispiel;
 }
 
 } // namespace
