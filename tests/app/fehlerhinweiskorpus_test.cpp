@@ -28,6 +28,7 @@
 #include "support/antworttexte.h"
 #include "support/fensterfixture.h"
 #include "support/keime.h"
+#include "support/schuelerantwort.h"
 #include "ui/tbutton.h"
 #include "ui/tcheckbox.h"
 #include "ui/timage.h"
@@ -83,28 +84,14 @@ const char *art(int id)
     return "Optimierung";
 }
 
-struct Antwort
-{
-    std::string text;
-    bool kaestchen = false;
-    std::vector<TPixelpunkt> klicks;
-};
-
-Antwort getippt(std::string text)
-{
-    Antwort a;
-    a.text = std::move(text);
-    return a;
-}
-
-bool gleich(const Antwort &a, const Antwort &b)
+bool gleich(const Schuelerantwort &a, const Schuelerantwort &b)
 {
     return a.text == b.text && a.kaestchen == b.kaestchen && a.klicks == b.klicks;
 }
 
-Antwort angekreuzt()
+Schuelerantwort angekreuzt()
 {
-    Antwort a;
+    Schuelerantwort a;
     a.kaestchen = true;
     return a;
 }
@@ -114,7 +101,7 @@ Antwort angekreuzt()
 struct Fehler
 {
     std::string name;
-    Antwort antwort;
+    Schuelerantwort antwort;
     std::string hinweis;
     bool eingabefehler = false;
 };
@@ -122,9 +109,9 @@ struct Fehler
 // What a typist makes of one posed exercise.
 struct Vorlage
 {
-    std::vector<Antwort> richtig; // the exact answer, the solution typed back, two decimals
+    std::vector<Schuelerantwort> richtig; // the exact answer, the solution typed back, two decimals
     std::vector<Fehler> fehler;
-    std::optional<Antwort> zufall; // random numbers in the answer's shape
+    std::optional<Schuelerantwort> zufall; // random numbers in the answer's shape
 };
 
 // Random wrong numbers: two decimals, spread over about the size of the expected one.
@@ -243,7 +230,7 @@ Vorlage markieren(const Tmarkieren &a)
     };
     const TParabel &p = *a.p;
     const auto aufP = [&](double x) { return p.wert(x); };
-    Antwort richtig;
+    Schuelerantwort richtig;
     richtig.klicks = gitterpunkte(aufP, [](TPixelpunkt) { return true; });
     t.richtig = {richtig};
     if (richtig.klicks.size() == 3) {
@@ -255,7 +242,7 @@ Vorlage markieren(const Tmarkieren &a)
         t.fehler.push_back(f);
     }
     // Marks on the parabola mirrored at the y-axis, each off the parabola itself.
-    Antwort gespiegelt;
+    Schuelerantwort gespiegelt;
     gespiegelt.klicks = gitterpunkte([&](double x) { return p.wert(-x); },
         [&](TPixelpunkt q) { return std::abs(ks.ypi(p.wert(ks.xreal(q.x))) - q.y) >= 4; });
     if (gespiegelt.klicks.size() == 3) {
@@ -280,7 +267,7 @@ std::vector<TPixelpunkt> kastenklicks(const std::string &buchstaben)
 Vorlage anordnen(const Tanordnen &a)
 {
     Vorlage t;
-    Antwort richtig;
+    Schuelerantwort richtig;
     richtig.klicks = kastenklicks(a.loesung);
     t.richtig = {richtig, getippt(a.loesung)};
     Fehler umgekehrt {"umgekehrt", {}, h::reihenfolge.text};
@@ -702,13 +689,9 @@ protected:
     // Gives the answer as the student would and presses "ok" in the window twice, with the
     // hints on and off: the verdict must be the same both times. On, the message label shows
     // the exercise's hint and the record keeps it; off, neither has one.
-    Ergebnis gib(const Antwort &antwort, int id)
+    Ergebnis gib(const Schuelerantwort &antwort, int id)
     {
-        form->CheckBox1.setChecked(antwort.kaestchen);
-        if (antwort.klicks.empty())
-            form->Edit1.setText(antwort.text);
-        for (const TPixelpunkt &q : antwort.klicks)
-            klicke(q);
+        gibEin(*form, antwort);
         const auto [u, gezeigt] = ok(true);
         Ergebnis e {u, form->protokoll.aufgaben().back().eingaben.back().hinweis};
         if (gezeigt != e.hinweis.text || e.hinweis.text != form->aufgabe->fehlerhinweis().text)
@@ -721,16 +704,7 @@ protected:
         const std::string eingabe = form->aufgabe->eingabe();
         if (e.hinweis && !verraetNichts(e.hinweis, eingabe))
             merke(verraten, verratenBeispiel, e.hinweis.text + " / " + eingabe);
-        // Undo the clicks: a mark clicked again goes, the fifth box clears the order.
-        if (!antwort.klicks.empty()) {
-            if (id <= 6)
-                for (auto q = antwort.klicks.rbegin(); q != antwort.klicks.rend(); ++q)
-                    klicke(*q);
-            else
-                klicke({100, 250});
-        }
-        form->CheckBox1.setChecked(false);
-        form->Edit1.clear();
+        nimmZurueck(*form, antwort, id);
         return e;
     }
 
@@ -759,12 +733,7 @@ protected:
             beispiel = was;
     }
 
-    void klicke(TPixelpunkt q)
-    {
-        QTest::mouseClick(form->Image1.widget(), Qt::LeftButton, {}, QPoint(q.x, q.y));
-    }
-
-    static std::string zeige(const Antwort &a)
+    static std::string zeige(const Schuelerantwort &a)
     {
         if (a.kaestchen)
             return "[box]";
@@ -779,7 +748,7 @@ protected:
         Artzaehler &z = tabelle[art(id)];
         const std::string wo = "id " + std::to_string(id) + ", seed " + std::to_string(keim);
         const Vorlage v = vorlage(a, id, frage().front(), wuerfel);
-        for (const Antwort &r : v.richtig) {
+        for (const Schuelerantwort &r : v.richtig) {
             const Ergebnis e = gib(r, id);
             ++z.richtig;
             if (e.hinweis) {

@@ -39,6 +39,12 @@ inline std::ostream &operator<<(std::ostream &os, const Hinweisfall &f)
     return os << f.name;
 }
 
+// The draws of a worked example of another table, for a row of this one.
+template<class Fall> std::vector<std::pair<int, int>> skriptAus(const Fall &fall)
+{
+    return {fall.skript.begin(), fall.skript.end()};
+}
+
 inline std::string hinweisfallName(const ::testing::TestParamInfo<Hinweisfall> &info)
 {
     return info.param.name;

@@ -314,20 +314,15 @@ TEST_F(Einzelaufgabe, Tdurch3PunkteSentenceDeterminesItsParabola)
 
 namespace h = kelvora::hinweis;
 
-std::vector<std::pair<int, int>> skriptVon(std::size_t i)
-{
-    return std::vector<std::pair<int, int>>(faelle[i].skript);
-}
-
 const Hinweisfall hinweisfaelle[] = {
     // A normal parabola opening upwards: y = x²+2x-1.
-    {"NachOben", 50, skriptVon(0),
+    {"NachOben", 50, skriptAus(faelle[0]),
         {{"y=x²+2x-1", ""}, {"y = -x²+2x-1", h::oeffnung.text},
             {"y = x²-2x-1", h::vorzeichenB.text}, {"y = x²+2x+1", h::vorzeichenC.text},
             {"y = (x+1)²-2", h::normalform.text}, {"y = x²+20x-1", h::komma.text},
             {"y = (x+1)²-1", ""}, {"y = x²+3x-1", ""}}},
     // y = 2x²-x+1.
-    {"YAchse", 52, skriptVon(1),
+    {"YAchse", 52, skriptAus(faelle[1]),
         {{"y = x²-x+1", h::streckVergessen.text}, {"y=2(x-1/4)²+7/8", h::normalform.text}}},
 };
 

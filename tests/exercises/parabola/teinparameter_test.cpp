@@ -108,18 +108,12 @@ INSTANTIATE_TEST_SUITE_P(Ids, TeinParameterZufall, ::testing::Values(54, 55, 56)
 
 namespace h = kelvora::hinweis;
 
-// The draws of worked example i above.
-std::vector<std::pair<int, int>> skriptVon(std::size_t i)
-{
-    return std::vector<std::pair<int, int>>(beispiele[i].skript);
-}
-
 const Hinweisfall hinweisfaelle[] = {
     // y = (x+t)² through (2|9): t = -5 or 1.
-    {"ZweiWerte", 55, skriptVon(2),
+    {"ZweiWerte", 55, skriptAus(beispiele[2]),
         {{"1", h::zweiLoesungen.text}, {"5; -1", h::vorzeichen.text},
             {"", h::zweiLoesungen.text, true}, {"1; -5", ""}}},
-    {"KeinWert", 55, skriptVon(3), {{"1; -5", h::keineLoesung.text}, {"", "", true}}},
+    {"KeinWert", 55, skriptAus(beispiele[3]), {{"1; -5", h::keineLoesung.text}, {"", "", true}}},
 };
 
 TEST_P(Hinweistabelle, TeinParameterNamesTheTypicalMistake)

@@ -101,15 +101,9 @@ INSTANTIATE_TEST_SUITE_P(Ids, TxwerteZufall, ::testing::Values(26, 27, 28));
 
 namespace h = kelvora::hinweis;
 
-// The draws of worked example i above.
-std::vector<std::pair<int, int>> skriptVon(std::size_t i)
-{
-    return std::vector<std::pair<int, int>>(beispiele[i].skript);
-}
-
 const Hinweisfall hinweisfaelle[] = {
     // The x-values -10 and 6.
-    {"ZweiLoesungen", 26, skriptVon(0),
+    {"ZweiLoesungen", 26, skriptAus(beispiele[0]),
         {{"6; -10", ""}, {"6", h::zweiLoesungen.text}, {"-10", h::zweiLoesungen.text},
             {"", h::zweiLoesungen.text, true}, {"x = 3", h::zweiLoesungen.text, true},
             {"10; -6", h::vorzeichen.text}, {"-10; -6", h::vorzeichen.text},
