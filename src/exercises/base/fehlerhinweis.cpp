@@ -43,6 +43,8 @@ const char *fehlerartName(TFehlerart art)
         return "Reihenfolge";
     case TFehlerart::unvollstaendig:
         return "unvollständige Reihenfolge";
+    case TFehlerart::schreibweise:
+        return "Schreibweise";
     case TFehlerart::stelleWert:
         return "Stelle und Wert verwechselt";
     case TFehlerart::andererWert:

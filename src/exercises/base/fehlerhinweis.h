@@ -24,6 +24,7 @@ enum class TFehlerart {
     punktDaneben,
     reihenfolge,
     unvollstaendig,
+    schreibweise,
     stelleWert,
     andererWert,
     quadratisch,
@@ -111,7 +112,7 @@ inline constexpr THinweis faktorform {
 
 inline constexpr THinweis reihenfolge {A::reihenfolge, "Reihenfolge umgekehrt?"};
 inline constexpr THinweis alleVier {A::unvollstaendig, "Ordne alle vier Parabeln, jede einmal."};
-inline constexpr THinweis grossbuchstaben {A::unvollstaendig, "Die Kästen heißen A, B, C und D."};
+inline constexpr THinweis grossbuchstaben {A::schreibweise, "Die Kästen heißen A, B, C und D."};
 
 inline constexpr THinweis stelleStattWert {
     A::stelleWert, "Gefragt ist der Funktionswert, nicht die Stelle x."};
