@@ -79,8 +79,7 @@ TZeitpunkt jetzt()
     return {lokal.tm_year + 1900, lokal.tm_mon + 1, lokal.tm_mday, lokal.tm_hour, lokal.tm_min};
 }
 
-void TTestprotokoll::beginne(
-    int testdauer, TZeitpunkt beginn, std::string code, bool mitHinweisen)
+void TTestprotokoll::beginne(int testdauer, TZeitpunkt beginn, std::string code, bool mitHinweisen)
 {
     zustand = Zustand::laeuft;
     hinweise = mitHinweisen;

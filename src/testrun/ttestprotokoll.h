@@ -77,8 +77,7 @@ public:
     // A new test: the record of the last one is dropped. `code` is the test code of a coded
     // test ("ABCD-EFGH-JKMN"), empty for any other; mitHinweisen: whether hints on typical
     // mistakes are shown in it.
-    void beginne(
-        int testdauer, TZeitpunkt beginn, std::string code = {}, bool mitHinweisen = true);
+    void beginne(int testdauer, TZeitpunkt beginn, std::string code = {}, bool mitHinweisen = true);
     void gestellt(
         int id, std::string typ, int gruppe, std::vector<std::string> frage, std::string loesung);
     // "ok" with the answer as typed; for an input error also the message the student saw; the

@@ -189,7 +189,8 @@ TEST_F(Rueckblick, ListsEveryExerciseInOrderWithAnswersVerdictsAndSolutions)
         "Markiere drei Punkte der Parabel mit:\ny gleich Klammer auf x plus 1 Klammer zu Quadrat "
         "minus 2");
     EXPECT_EQ(zelle(1, TAuswertung::spEingaben, Qt::AccessibleTextRole).toStdString(),
-        "Punkt minus 1 und minus 2 und Punkt 0 und minus 1 und Punkt 2 und 2");
+        "Punkt minus 1 und minus 2 und Punkt 0 und minus 1 und Punkt 2 und 2\nHinweis: Der Punkt "
+        "2 und 2 liegt nicht auf der Parabel.");
     EXPECT_EQ(zelle(0, TAuswertung::spFrage, Qt::AccessibleTextRole).toStdString(),
         "Frage 23:\nWas ist 6 mal 7?");
     EXPECT_EQ(zelle(0, TAuswertung::spLoesung, Qt::AccessibleTextRole).toStdString(), "Lösung 23");

@@ -144,7 +144,7 @@ TEST_F(Druck, HintsStandUnderTheirAnswersAndTheHeaderCountsThem)
 {
     for (const bool mitHinweisen : {true, false}) {
         TTestprotokoll p;
-        p.beginne(300, {2025, 3, 4, 9, 5}, mitHinweisen);
+        p.beginne(300, {2025, 3, 4, 9, 5}, {}, mitHinweisen);
         p.gestellt(13, "Scheitelpunkt bestimmen", 2, {"Frage"}, "(3,00|2,00)");
         if (mitHinweisen) {
             p.eingegeben("(-3|2)", false, "", hinweis::scheitelVorzeichenX);

@@ -203,7 +203,7 @@ TEST(Testprotokoll, HintsAreKeptWithTheAnswersAndCountedByKind)
     EXPECT_EQ(fehlerText(p),
         "Häufigste Fehler: Vorzeichen (3×), fehlende Lösung (1×), gefragte Form (1×)");
 
-    p.beginne(300, {}, false);
+    p.beginne(300, {}, {}, false);
     EXPECT_EQ(hinweiseText(p), "Fehlerhinweise: aus");
     EXPECT_FALSE(p.mitHinweisen());
     EXPECT_EQ(fehlerText(p), "");

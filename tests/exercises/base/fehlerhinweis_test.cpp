@@ -1,4 +1,5 @@
 #include "exercises/base/fehlerhinweis.h"
+#include "exercises/base/sprechtext.h"
 #include "math/tparabel.h"
 #include "math/tzahl.h"
 
@@ -266,6 +267,29 @@ TEST(Fehlerhinweis, FixedHintsHoldNoDigitAndNameTheirKind)
         EXPECT_TRUE(namen.insert(name).second) << "twice: " << name;
     }
     EXPECT_STREQ(fehlerartName(TFehlerart::keiner), "");
+}
+
+// A screen reader hears every hint in words: no sign, square or bar of its formulas is left
+// to the speech chain, and every minus sign is said.
+TEST(Fehlerhinweis, EveryHintIsSpokenInWords)
+{
+    const auto zaehle = [](const std::string &s, const std::string &teil) {
+        int n = 0;
+        for (auto p = s.find(teil); p != std::string::npos; p = s.find(teil, p + 1))
+            ++n;
+        return n;
+    };
+    std::vector<std::string> texte {h::punktDaneben(-4.5, 2).text};
+    for (const THinweis &t : h::alle())
+        texte.push_back(t.text);
+    for (const std::string &text : texte) {
+        const std::string gesprochen = sprechText(text);
+        for (const char *zeichen : {"−", "²", "|", "(", ")"})
+            EXPECT_EQ(gesprochen.find(zeichen), std::string::npos) << gesprochen;
+        EXPECT_EQ(zaehle(gesprochen, "minus"), zaehle(text, "−") + zaehle(text, "(-"))
+            << gesprochen;
+        EXPECT_EQ(zaehle(gesprochen, "Punkt Punkt"), 0) << gesprochen;
+    }
 }
 
 } // namespace
