@@ -358,8 +358,12 @@ private:
 
 TEST_F(Rueckblick, SavesThePdfWhereTheUserSaysStartingInTheDocumentsFolder)
 {
-    EXPECT_EQ(TAuswertung::vorschlagsordner(), Heimordner(false).ort.path().toStdString())
-        << "without a documents folder, the home folder";
+    {
+        // Made before the call: the operands of EXPECT_EQ have no order of evaluation.
+        const Heimordner ohne(false);
+        EXPECT_EQ(TAuswertung::vorschlagsordner(), ohne.ort.path().toStdString())
+            << "without a documents folder, the home folder";
+    }
     Heimordner heim(true);
     EXPECT_EQ(TAuswertung::vorschlagsordner(), heim.ort.filePath("Documents").toStdString());
     spieleTest();
