@@ -117,11 +117,11 @@ Kopf kopfVon(QPainter &p, const Satz &s, const TTestprotokoll &protokoll)
         {qs(testText(protokoll)), s.normal, Qt::black, 2 * s.proMm},
         {qs(testlaengeText(protokoll)), s.normal},
         {qs(hinweiseText(protokoll)), s.normal},
-        {qs(stand), s.punkte, Qt::black, 2 * s.proMm},
-        {QStringLiteral("Ergebnis nach Gruppen"), s.kopf, Qt::black, 4 * s.proMm},
     };
     if (const std::string fehler = fehlerText(protokoll); !fehler.empty())
-        k.absaetze.insert(k.absaetze.begin() + 4, {qs(fehler), s.normal});
+        k.absaetze.push_back({qs(fehler), s.normal});
+    k.absaetze.push_back({qs(stand), s.punkte, Qt::black, 2 * s.proMm});
+    k.absaetze.push_back({QStringLiteral("Ergebnis nach Gruppen"), s.kopf, Qt::black, 4 * s.proMm});
     k.gruppen = protokoll.gruppen();
     k.diagramm = TGruppendiagramm::groesse(QFontMetricsF(s.diagramm, p.device()), k.gruppen);
     for (const Absatz &x : k.absaetze)

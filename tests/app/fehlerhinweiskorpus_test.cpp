@@ -50,7 +50,7 @@ namespace h = kelvora::hinweis;
 
 // Every branch of the draws, for every id alike; fewer in the slow unoptimised and sanitizer
 // builds.
-constexpr TKeimzahl keime {1000, 60};
+constexpr TKeimzahl keime {1000, 200};
 
 constexpr int letzteId = 103;
 
