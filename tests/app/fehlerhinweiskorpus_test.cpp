@@ -661,6 +661,14 @@ struct Artzaehler
     std::string beispielRichtig, beispielZufall;
 };
 
+// s padded to `breite` characters, not bytes: the kinds' names hold umlauts.
+std::string links(const std::string &s, std::size_t breite)
+{
+    const auto zeichen = static_cast<std::size_t>(
+        std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    return s + std::string(breite > zeichen ? breite - zeichen : 0, ' ');
+}
+
 // Whatever numbers a hint holds are the student's own: only the marking hint quotes one, the
 // student's point, which must stand in the answer as given.
 bool verraetNichts(const TFehlerhinweis &hw, const std::string &eingabe)
@@ -793,8 +801,9 @@ protected:
         std::printf("  %-26s %-28s %8s %8s %8s\n", "kind", "mistake", "applied", "named", "share");
         for (const auto &[name, z] : tabelle)
             for (const auto &[fehler, c] : z.fehler)
-                std::printf("  %-26s %-28s %8d %8d %7.1f %%\n", name.c_str(), fehler.c_str(),
-                    c.angewandt, c.benannt, 100.0 * c.benannt / std::max(c.angewandt, 1));
+                std::printf("  %s %s %8d %8d %7.1f %%\n", links(name, 26).c_str(),
+                    links(fehler, 28).c_str(), c.angewandt, c.benannt,
+                    100.0 * c.benannt / std::max(c.angewandt, 1));
         std::printf("First miss of each mistake not always named:\n");
         for (const auto &[name, z] : tabelle)
             for (const auto &[fehler, c] : z.fehler)
@@ -804,7 +813,7 @@ protected:
                     "random wrong numbers with one:\n");
         std::printf("  %-26s %16s %22s\n", "kind", "right: hinted", "random: hinted");
         for (const auto &[name, z] : tabelle)
-            std::printf("  %-26s %7d of %6d %8d of %6d (%.2f %%)\n", name.c_str(),
+            std::printf("  %s %7d of %6d %8d of %6d (%.2f %%)\n", links(name, 26).c_str(),
                 z.richtigMitHinweis, z.richtig, z.zufallMitHinweis, z.zufall,
                 100.0 * z.zufallMitHinweis / std::max(z.zufall, 1));
         std::printf("Hints giving a number away: %d; verdicts changed by switching the hints off: "
