@@ -3,6 +3,7 @@
 #include "exercises/base/taufgabe.h"
 #include "testrun/tfolge.h"
 #include "testrun/ttestprotokoll.h"
+#include "testrun/tuebung.h"
 #include "ui/tbutton.h"
 #include "ui/tcheckbox.h"
 #include "ui/tedit.h"
@@ -76,6 +77,9 @@ public:
 
     // What happened in the current or last test, for its review.
     TTestprotokoll protokoll;
+    // "Fehler üben" after a test: the round while it runs, and after it while its last
+    // exercise is on screen; none from the start of a test on. What it poses is never the test's.
+    std::unique_ptr<TUebung> uebung;
     // The time a test begins at, for its record; tests and the screenshots pin it.
     std::function<TZeitpunkt()> uhr = jetzt;
 
@@ -107,6 +111,10 @@ public:
     void Eingabehinweise1Click();
     void Auswertung1Click();
     void wertung(int d);
+    // Starts a practice round over the kinds the last test went wrong on; a running round
+    // starts afresh. Nothing happens when the test missed nothing.
+    void starteUebung();
+    bool uebt() const { return uebung && uebung->laeuft(); }
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -119,6 +127,10 @@ private:
     void bewerte(TUrteil urteil);
     // The graph or picture of the current exercise for the record, if it shows one.
     TBild bildDerAufgabe();
+    void stelleUebungsaufgabe();
+    // The window goes back to the test's score and time.
+    void beendeUebung();
+    std::string punkteDesTests, zeitDesTests;
     TAufgabenfenster fenster;
     std::unique_ptr<TAuswertung> eigeneAuswertung;
     std::unique_ptr<Teingabehinweise> eigeneEingabehinweise;
