@@ -319,7 +319,8 @@ void TForm1::bt_weiterClick()
         aufgabe = erzeuger(id, fenster);
         if (aufgabe) {
             const TAufgabentyp typ = aufgabentyp(id);
-            protokoll.gestellt(id, typ.name, typ.gruppe, Memo1.lines(), aufgabe->loesung);
+            protokoll.gestellt(id, typ.name, typ.gruppe, Memo1.lines(), aufgabe->loesung,
+                Image1.accessibleDescription());
         }
     }
     bt_ok.setEnabled(aufgabe != nullptr);

@@ -38,6 +38,7 @@ struct TProtokollaufgabe
     int gruppe = 0; // that box's group, 1..7
     std::vector<std::string> frage;
     std::string loesung;
+    std::string bildtext; // what a screen reader reads of the picture as it was posed
     std::vector<TEingabe> eingaben;
     TUrteil urteil = TUrteil::nichtBewertet;
     bool loesungAngesehen = false; // "lösen" or "vorrechnen" after a valid answer
@@ -74,8 +75,8 @@ class TTestprotokoll
 public:
     // A new test: the record of the last one is dropped.
     void beginne(int testdauer, TZeitpunkt beginn);
-    void gestellt(
-        int id, std::string typ, int gruppe, std::vector<std::string> frage, std::string loesung);
+    void gestellt(int id, std::string typ, int gruppe, std::vector<std::string> frage,
+        std::string loesung, std::string bildtext = {});
     // "ok" with the answer as typed; for an input error also the message the student saw.
     void eingegeben(const std::string &text, bool eingabefehler, const std::string &meldung);
     // The verdict the main window scored the current exercise with, once, at that second.

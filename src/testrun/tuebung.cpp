@@ -2,6 +2,7 @@
 
 #include "exercises/base/taufgabe.h"
 #include "exercises/base/zufall.h"
+#include "ui/timage.h"
 #include "ui/tmemo.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@ namespace kelvora {
 
 TKennung kennungVon(const Taufgabe &aufgabe)
 {
-    return {aufgabe.mo_frage.lines(), aufgabe.loesung};
+    return {aufgabe.mo_frage.lines(), aufgabe.loesung, aufgabe.im_zb.accessibleDescription()};
 }
 
 bool verfehlt(TUrteil urteil)
@@ -35,7 +36,7 @@ TUebung::TUebung(const TTestprotokoll &test)
         Art art {id, 0, {}};
         for (const TProtokollaufgabe &a : test.aufgaben())
             if (a.id == id && verfehlt(a.urteil))
-                art.gesehen.push_back({a.frage, a.loesung});
+                art.gesehen.push_back({a.frage, a.loesung, a.bildtext});
         schlange.push_back(std::move(art));
     }
     beendet = schlange.empty();

@@ -12,12 +12,15 @@ namespace kelvora {
 
 class Taufgabe;
 
-// What tells two exercises of one id apart: the question as shown and the solution. An exercise
-// with a drawing asks the same words for every parabola; its solution tells them apart.
+// What tells two exercises of one id apart: the question as shown, the solution and what a
+// screen reader reads of the picture. An exercise with a drawing may ask the same words for
+// every parabola; its solution or the picture's text tells them apart (the parabolas to put in
+// order are only in the picture).
 struct TKennung
 {
     std::vector<std::string> frage;
     std::string loesung;
+    std::string bildtext;
     friend bool operator==(const TKennung &, const TKennung &) = default;
 };
 TKennung kennungVon(const Taufgabe &aufgabe);

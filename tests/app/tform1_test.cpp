@@ -713,6 +713,17 @@ TEST_F(Uebungsrunde, TheReviewsButtonStartsTheRound)
     EXPECT_EQ(form->lb_zeit.caption(), "0:14");
 }
 
+// The parabolas to put in order are only in the picture: the record keeps what a screen reader
+// reads of it, so that the practice round can tell two such exercises apart.
+TEST_F(FensterTest, TheRecordKeepsWhatAScreenReaderReadsOfThePicture)
+{
+    stelle(19);
+    ASSERT_EQ(form->protokoll.aufgaben().size(), 1u);
+    const std::string &text = form->protokoll.aufgaben()[0].bildtext;
+    EXPECT_TRUE(text.starts_with("A: y=")) << text;
+    EXPECT_EQ(text, form->Image1.accessibleDescription());
+}
+
 // The same with the real exercises and scripted draws: the vertex and the zeros wrong, then
 // vertices and zeros with new numbers in turn; a draw that gives the missed vertex again is
 // made anew.

@@ -35,7 +35,7 @@ TTestprotokoll test(std::initializer_list<std::pair<int, TUrteil>> aufgaben)
 // The identity of a question "Frage <id>", "<n>" with the id's solution.
 TKennung kennung(int id, int n)
 {
-    return {{"Frage " + std::to_string(id), std::to_string(n)}, "Lösung " + std::to_string(id)};
+    return {{"Frage " + std::to_string(id), std::to_string(n)}, "Lösung " + std::to_string(id), ""};
 }
 
 // Poses the next kind with a fresh question and returns its id.
@@ -245,6 +245,22 @@ TEST(TUebung, ANewExerciseIsNoneTheStudentHasSeenOfItsKind)
     angeboten = {kennung(13, 3), kennung(13, 1), kennung(13, 4)};
     gemacht = 0;
     EXPECT_EQ(u.stelle([&] { return angeboten[gemacht++]; }), 3) << "nor the one posed before";
+}
+
+// Four parabolas to put in order: the same words and letters, other parabolas in the picture.
+TEST(TUebung, ThePicturesTextTellsExercisesApart)
+{
+    TTestprotokoll p;
+    p.beginne(300, {});
+    p.gestellt(19, "Parabeln ordnen", 1, {"Ordne"}, "A B C D ", "A: y=x²; B: y=2x²");
+    p.bewertet(TUrteil::falsch, 3);
+    p.beende(300, {});
+    TUebung u(p);
+    ASSERT_EQ(u.naechste(), 19);
+    std::vector<TKennung> angeboten {{{"Ordne"}, "A B C D ", "A: y=x²; B: y=2x²"},
+        {{"Ordne"}, "A B C D ", "A: y=-x²; B: y=2x²"}};
+    std::size_t gemacht = 0;
+    EXPECT_EQ(u.stelle([&] { return angeboten[gemacht++]; }), 2);
 }
 
 TEST(TUebung, AfterTheLastTryTheExerciseStaysEvenIfItWasSeen)
