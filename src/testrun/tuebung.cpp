@@ -33,10 +33,11 @@ std::vector<int> verfehlteArten(const TTestprotokoll &test)
 TUebung::TUebung(const TTestprotokoll &test)
 {
     for (int id : verfehlteArten(test)) {
-        Art art {id, 0, {}};
+        Art art;
+        art.id = id;
         for (const TProtokollaufgabe &a : test.aufgaben())
             if (a.id == id && verfehlt(a.urteil))
-                art.gesehen.push_back({a.frage, a.loesung, a.bildtext});
+                art.verfehlt.push_back({a.frage, a.loesung, a.bildtext});
         schlange.push_back(std::move(art));
     }
     beendet = schlange.empty();
@@ -71,9 +72,13 @@ int TUebung::stelle(const std::function<TKennung()> &stelle)
 {
     if (!aktuelle)
         return 0;
+    std::vector<TKennung> gesehen = aktuelle->verfehlt;
+    gesehen.insert(gesehen.end(), aktuelle->gestellt.begin(), aktuelle->gestellt.end());
     TKennung letzte;
-    const int n = stelleAnders(aktuelle->gesehen, [&] { return letzte = stelle(); });
-    aktuelle->gesehen.push_back(std::move(letzte));
+    const int n = stelleAnders(gesehen, [&] { return letzte = stelle(); });
+    aktuelle->gestellt.push_back(std::move(letzte));
+    if (aktuelle->gestellt.size() > merken)
+        aktuelle->gestellt.pop_front();
     return n;
 }
 

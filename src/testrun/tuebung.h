@@ -46,13 +46,16 @@ public:
     static constexpr int richtigeInFolge = 2;
     // Exercises posed at most to find one the student has not seen of its kind.
     static constexpr int maxVersuche = 20;
+    // The exercises of a kind posed in the round that the next one must differ from, the
+    // latest ones: a kind with twenty variants, missed again and again, must not run out.
+    static constexpr std::size_t merken = 5;
 
     // The kind to pose next, which becomes the current one; 0 once every kind has left.
     int naechste();
     // Poses the current kind through `stelle` (which makes an exercise, replacing the one
-    // before, and tells how it looks) until the exercise is none the student has seen of that
-    // kind, in the test or in this round; after maxVersuche the last one stays. The number of
-    // exercises made.
+    // before, and tells how it looks) until the exercise is none the student missed of that
+    // kind in the test or was posed of it last in this round; after maxVersuche the last one
+    // stays. The number of exercises made.
     int stelle(const std::function<TKennung()> &stelle);
     // The first verdict on the current exercise: right, or anything else ("ok" with a wrong
     // answer, "lösen", "vorrechnen", "weiter").
@@ -80,7 +83,8 @@ private:
     {
         int id = 0;
         int inFolge = 0;
-        std::vector<TKennung> gesehen; // missed in the test, then every one posed here
+        std::vector<TKennung> verfehlt; // in the test
+        std::deque<TKennung> gestellt; // here, the latest `merken`
         int frist = -1; // a missed kind: the last place in the line it may be at; -1 for none
     };
     // Where in the line a missed kind goes: one or two places back.

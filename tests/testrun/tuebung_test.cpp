@@ -263,6 +263,24 @@ TEST(TUebung, ThePicturesTextTellsExercisesApart)
     EXPECT_EQ(u.stelle([&] { return angeboten[gemacht++]; }), 2);
 }
 
+// Missed again and again: the round keeps away from the test's missed question for good, from
+// its own only the latest ones, so that a kind with few variants does not run out.
+TEST(TUebung, TheTestsMissedQuestionForGoodTheRoundsOwnLatestOnes)
+{
+    TUebung u(test({{71, TUrteil::falsch}}));
+    auto stelleMit = [&](std::vector<TKennung> angeboten) {
+        EXPECT_EQ(u.naechste(), 71);
+        std::size_t gemacht = 0;
+        const int n = u.stelle([&] { return angeboten.at(gemacht++); });
+        u.bewertet(false);
+        return n;
+    };
+    for (int n = 2; n < 2 + static_cast<int>(TUebung::merken) + 1; ++n)
+        ASSERT_EQ(stelleMit({kennung(71, n)}), 1);
+    // Posed 2 to 7: 2 is forgotten, 3 is not, and the test's 1 never is.
+    EXPECT_EQ(stelleMit({kennung(71, 1), kennung(71, 3), kennung(71, 2)}), 3);
+}
+
 TEST(TUebung, AfterTheLastTryTheExerciseStaysEvenIfItWasSeen)
 {
     const std::vector<TKennung> gesehen {kennung(35, 1)};
