@@ -5,8 +5,9 @@
 //
 // writes hauptfenster.png (an exercise marking points of a parabola), aufgabentypen.png,
 // eingabehinweise.png, loesungsweg.png (the worked solution of a gutter), auswertung.png (the
-// review of a short test played with a fixed draw) and auswertung-pdf.png (the first page of
-// its PDF, rendered by pdftoppm) into ORDNER, at the scale SKALA (1 by default).
+// review of a short test played with a fixed draw), auswertung-pdf.png (the first page of
+// its PDF, rendered by pdftoppm) and uebung.png (a practice round over that test's mistakes)
+// into ORDNER, at the scale SKALA (1 by default).
 #include "app/tform1.h"
 #include "dialogs/taufgabentypen.h"
 #include "dialogs/tauswertung.h"
@@ -164,6 +165,17 @@ int main(int argc, char **argv)
             std::printf("%s.png\n", qPrintable(ziel));
         }
     }
+    // "Fehler üben" after that test: the zeros of a parabola without any, answered right by
+    // the box; a vertex answered wrong; the next kind on screen.
+    form.starteUebung();
+    form.CheckBox1.setChecked(true);
+    form.bt_ok.click();
+    form.bt_weiter.click();
+    form.Edit1.setText("(4|-11)");
+    form.bt_ok.click();
+    form.bt_weiter.click();
+    gut = speichere(form, ordner, "uebung.png") && gut;
+
     form.setzeLoesungsblatt(nullptr);
     return gut ? 0 : 1;
 }
