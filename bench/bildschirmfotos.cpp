@@ -6,14 +6,16 @@
 // writes hauptfenster.png (an exercise marking points of a parabola), aufgabentypen.png,
 // eingabehinweise.png, loesungsweg.png (the worked solution of a gutter), auswertung.png (the
 // review of a short test played with a fixed draw), auswertung-pdf.png (the first page of
-// its PDF, rendered by pdftoppm) and uebung.png (a practice round over that test's mistakes)
-// into ORDNER, at the scale SKALA (1 by default).
+// its PDF, rendered by pdftoppm), testmitcode.png (the dialog of a test with a code, holding
+// a code of the dialog's default boxes) and uebung.png (a practice round over the short test's
+// mistakes) into ORDNER, at the scale SKALA (1 by default).
 #include "app/tform1.h"
 #include "dialogs/taufgabentypen.h"
 #include "dialogs/tauswertung.h"
 #include "dialogs/tauswertungsdruck.h"
 #include "dialogs/teingabehinweise.h"
 #include "dialogs/tloesungsblatt.h"
+#include "dialogs/ttestmitcode.h"
 #include "exercises/base/zufall.h"
 #include "testrun/tfolge.h"
 #include "ui/schrift.h"
@@ -21,6 +23,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QProcess>
 
@@ -165,7 +168,20 @@ int main(int argc, char **argv)
             std::printf("%s.png\n", qPrintable(ziel));
         }
     }
-    // "Fehler üben" after that test: the zeros of a parabola without any, answered right by
+
+    // After the others, so that the pictures before it stay as they were.
+    kelvora::TTestMitCode testMitCode(&form);
+    testMitCode.vorbereiten(kelvora::anfangsstand());
+    testMitCode.ed_code.setText(kelvora::codeText({600, kelvora::anfangsstand(), 2026}));
+    testMitCode.show();
+    // The field selects its text when it takes the focus; the picture shows it plainly.
+    QCoreApplication::sendPostedEvents();
+    if (auto *feld = qobject_cast<QLineEdit *>(testMitCode.ed_code.widget()))
+        feld->deselect();
+    gut = speichere(testMitCode, ordner, "testmitcode.png") && gut;
+    testMitCode.hide();
+
+    // "Fehler üben" after the short test: the zeros of a parabola without any, answered right by
     // the box; a vertex answered wrong; the next kind on screen.
     form.starteUebung();
     form.CheckBox1.setChecked(true);

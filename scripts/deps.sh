@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what Kelvora needs to build, run and test on Debian 12, only when something is missing.
+# Installs what Kelvora needs to build, run and test on Debian 12, and the packages named as
+# arguments, only when something is missing.
 # Quiet when everything is already there. Needs root (or sudo) for apt-get.
 set -euo pipefail
 
@@ -12,6 +13,8 @@ pakete=(
   fonts-dejavu-core fonts-liberation2 fonts-freefont-ttf desktop-file-utils appstream dpkg-dev file poppler-utils
   libxcb1-dev libxcb-randr0-dev x11-xserver-utils lintian
 )
+# A stage script may need more: its packages come as arguments.
+pakete+=("$@")
 
 fehlend=()
 for p in "${pakete[@]}"; do

@@ -4,8 +4,11 @@
 #include "dialogs/tauswertung.h"
 #include "dialogs/teingabehinweise.h"
 #include "dialogs/tloesungsblatt.h"
+#include "dialogs/ttestmitcode.h"
+#include "exercises/base/sprechtext.h"
 #include "exercises/base/zufall.h"
 #include "testrun/katalog.h"
+#include "ui/qttext.h"
 #include "ui/schrift.h"
 #include "ui/tmeldung.h"
 
@@ -52,6 +55,7 @@ TForm1::TForm1()
     , N5Minuten1(eintrag(this, "&5 Minuten"))
     , N10Minuten1(eintrag(this, "&10 Minuten"))
     , N30Minuten1(eintrag(this, "&30 Minuten"))
+    , NTestMitCode1(eintrag(this, "Test mit &Code…"))
     , Aufgabentypen1(eintrag(this, "&Aufgabentypen"))
     , Eingabehinweise1(eintrag(this, "&Eingabehinweise"))
     , Auswertung1(eintrag(this, "A&uswertung"))
@@ -80,6 +84,8 @@ TForm1::TForm1()
     Memo1.setBounds(16, 32, 169, 241);
     Memo1.setName("Memo1");
     Memo1.setAccessibleName("Aufgabe");
+    // Screen readers get the formulas of questions, solutions and graphs in words.
+    Memo1.setSprechform(sprechText);
     Memo1.setFont("Arial", 16);
     Memo1.setWordWrap(true);
 
@@ -99,6 +105,7 @@ TForm1::TForm1()
     lb_meldung.setBounds(16, 360, 169, 41);
     lb_meldung.setName("lb_meldung");
     lb_meldung.setAccessibleDescription("Meldung");
+    lb_meldung.setSprechform(sprechText);
     lb_meldung.setCentered(true);
     lb_meldung.setWordWrap(true);
     lb_meldung.setColor(clRed);
@@ -107,6 +114,7 @@ TForm1::TForm1()
     Image1.setBounds(200, 32, 353, 329);
     Image1.setName("Image1");
     Image1.setAccessibleName("Grafik");
+    Image1.setSprechform(sprechText);
 
     Panel1.setBounds(200, 360, 353, 41);
     Panel1.setName("Panel1");
@@ -188,6 +196,9 @@ TForm1::TForm1()
         l.eintrag.onClick = [this, &e = l.eintrag] { N5Minuten1Click(e); };
         neu->addAction(l.eintrag.action());
     }
+    NTestMitCode1.action()->setObjectName(QStringLiteral("NTestMitCode1"));
+    NTestMitCode1.onClick = [this] { TestMitCode1Click(); };
+    neu->addAction(NTestMitCode1.action());
     Aufgabentypen1.action()->setObjectName(QStringLiteral("Aufgabentypen1"));
     Aufgabentypen1.onClick = [this] { Aufgabentypen1Click(); };
     menuBar()->addAction(Aufgabentypen1.action());
@@ -274,6 +285,30 @@ void TForm1::FormCreate()
 
 void TForm1::N5Minuten1Click(const TMenuItem &sender)
 {
+    // A plain test deals from the user's own selection again.
+    codetest.reset();
+    beginne(sender.Tag);
+}
+
+void TForm1::TestMitCode1Click()
+{
+    if (!TestMitCode) {
+        eigenerTestMitCode = std::make_unique<TTestMitCode>(this);
+        TestMitCode = eigenerTestMitCode.get();
+    }
+    const TKastenstand stand = Aufgabentypen ? Aufgabentypen->stand() : anfangsstand();
+    if (const std::optional<TTestcode> code = TestMitCode->zeige(stand))
+        starteCodetest(*code);
+}
+
+void TForm1::starteCodetest(const TTestcode &code)
+{
+    codetest = std::make_unique<TCodetest>(code);
+    beginne(code.testdauer);
+}
+
+void TForm1::beginne(int dauer)
+{
     // A new test ends a practice round; the exercise it left on screen is not the test's.
     if (uebt())
         beendeUebung();
@@ -285,13 +320,16 @@ void TForm1::N5Minuten1Click(const TMenuItem &sender)
     lb_punkte.setCaption("0:0");
     balkenhoehe = Panel2.height() - lb_punkte.height() - lb_zeit.height();
     sekunden = 0;
-    testdauer = sender.Tag;
+    testdauer = dauer;
     lb_zeit.setCaption("00:00");
     bt_weiter.setEnabled(true);
     bt_abbruch.setEnabled(true);
     Aufgabentypen1.setEnabled(false);
     Auswertung1.setEnabled(false);
-    protokoll.beginne(testdauer, uhr());
+    // The code stays in sight, for a teacher who reads it off a student's screen.
+    const std::string code = codetest ? codeText(codetest->code()) : "";
+    setWindowTitle(qs(code.empty() ? "Kelvora" : "Kelvora – Test " + code));
+    protokoll.beginne(testdauer, uhr(), code);
     // Every exercise's picture goes to the record: packed when idle, not on "weiter".
     Image1.setzeVorhalten(true);
     beantwortet = true;
@@ -315,8 +353,9 @@ void TForm1::bt_weiterClick()
     if (uebung) {
         stelleUebungsaufgabe();
     } else {
-        const int id = folge->naechstes();
-        aufgabe = erzeuger(id, fenster);
+        // Exercise k of a coded test comes from the code and k alone.
+        const int id = codetest ? codetest->naechstes() : folge->naechstes();
+        aufgabe = codetest ? codetest->erzeuge(id, fenster, erzeuger) : erzeuger(id, fenster);
         if (aufgabe) {
             const TAufgabentyp typ = aufgabentyp(id);
             protokoll.gestellt(id, typ.name, typ.gruppe, Memo1.lines(), aufgabe->loesung,
