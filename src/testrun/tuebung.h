@@ -60,7 +60,7 @@ public:
     // The first verdict on the current exercise: right, or anything else ("ok" with a wrong
     // answer, "lösen", "vorrechnen", "weiter").
     void bewertet(bool richtig);
-    // "abbrechen" or a new test; also set when the last kind has left.
+    // The end of the round: "abbrechen", a new test, or the window once the last kind has left.
     void beende();
 
     bool laeuft() const { return !beendet; }
