@@ -6,8 +6,10 @@
 // writes hauptfenster.png (an exercise marking points of a parabola), aufgabentypen.png,
 // eingabehinweise.png, loesungsweg.png (the worked solution of a gutter), auswertung.png (the
 // review of a short test played with a fixed draw), auswertung-pdf.png (the first page of
-// its PDF, rendered by pdftoppm) and testmitcode.png (the dialog of a test with a code, holding
-// a code of the dialog's default boxes) into ORDNER, at the scale SKALA (1 by default).
+// its PDF, rendered by pdftoppm), testmitcode.png (the dialog of a test with a code, holding
+// a code of the dialog's default boxes), fehlerhinweis-scheitelpunkt.png and
+// fehlerhinweis-nullstellen.png (hints after two wrong answers) and uebung.png (a practice
+// round over the short test's mistakes) into ORDNER, at the scale SKALA (1 by default).
 #include "app/tform1.h"
 #include "dialogs/taufgabentypen.h"
 #include "dialogs/tauswertung.h"
@@ -29,6 +31,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -103,6 +106,17 @@ int main(int argc, char **argv)
     gut = speichere(eingabehinweise, ordner, "eingabehinweise.png") && gut;
     eingabehinweise.hide();
 
+    // Hints after two wrong answers: the vertex of y = (x-3)²+2 typed with the sign of x
+    // flipped, and only one of the two zeros of y = (x+2)(x-1).
+    for (const auto &[id, keim, antwort, name] :
+        {std::tuple {13, 2996u, "(-3|2)", "fehlerhinweis-scheitelpunkt.png"},
+            std::tuple {33, 4u, "1", "fehlerhinweis-nullstellen.png"}}) {
+        stelle(id, keim);
+        form.Edit1.setText(antwort);
+        form.bt_ok.click();
+        gut = speichere(form, ordner, name) && gut;
+    }
+
     // A short test over several groups, each exercise met as students do: right, wrong, an
     // input error first, the solution asked for, skipped; the last one still open at the end.
     kelvora::TAufgabenmenge menge;
@@ -175,7 +189,7 @@ int main(int argc, char **argv)
         }
     }
 
-    // Last, so that the pictures before it stay as they were.
+    // After the others, so that the pictures before it stay as they were.
     kelvora::TTestMitCode testMitCode(&form);
     testMitCode.vorbereiten(kelvora::anfangsstand());
     testMitCode.ed_code.setText(kelvora::codeText({600, kelvora::anfangsstand(), 2026}));
@@ -186,6 +200,17 @@ int main(int argc, char **argv)
         feld->deselect();
     gut = speichere(testMitCode, ordner, "testmitcode.png") && gut;
     testMitCode.hide();
+
+    // "Fehler üben" after the short test: the zeros of a parabola without any, answered right by
+    // the box; a vertex answered wrong; the next kind on screen.
+    form.starteUebung();
+    form.CheckBox1.setChecked(true);
+    form.bt_ok.click();
+    form.bt_weiter.click();
+    form.Edit1.setText("(4|-11)");
+    form.bt_ok.click();
+    form.bt_weiter.click();
+    gut = speichere(form, ordner, "uebung.png") && gut;
 
     form.setzeLoesungsblatt(nullptr);
     return gut ? 0 : 1;

@@ -30,6 +30,10 @@ QAction *eintrag(QObject *eltern, const char *text)
     return new QAction(QString::fromUtf8(text), eltern);
 }
 
+// The message label's place; the stage ends 9 pixels below it.
+constexpr int meldungLinks = 16, meldungOben = 360, meldungBreite = 169, meldungHoehe = 41;
+constexpr int buehnenHoehe = 410;
+
 } // namespace
 
 TForm1::TForm1()
@@ -102,7 +106,7 @@ TForm1::TForm1()
     CheckBox1.setFontPixelSize(16);
     CheckBox1.hide();
 
-    lb_meldung.setBounds(16, 360, 169, 41);
+    lb_meldung.setBounds(meldungLinks, meldungOben, meldungBreite, meldungHoehe);
     lb_meldung.setName("lb_meldung");
     lb_meldung.setAccessibleDescription("Meldung");
     lb_meldung.setSprechform(sprechText);
@@ -330,6 +334,10 @@ void TForm1::starteCodetest(const TTestcode &code)
 
 void TForm1::beginne(int dauer)
 {
+    // A new test ends a practice round; the exercise it left on screen is not the test's.
+    if (uebt())
+        beendeUebung();
+    uebung.reset();
     richtig = 0;
     falsch = 0;
     for (TLabel *l : {&lb_falsch, &lb_richtig, &lb_leer})
@@ -346,7 +354,7 @@ void TForm1::beginne(int dauer)
     // The code stays in sight, for a teacher who reads it off a student's screen.
     const std::string code = codetest ? codeText(codetest->code()) : "";
     setWindowTitle(qs(code.empty() ? "Kelvora" : "Kelvora – Test " + code));
-    protokoll.beginne(testdauer, uhr(), code);
+    protokoll.beginne(testdauer, uhr(), code, fehlerhinweise);
     // Every exercise's picture goes to the record: packed when idle, not on "weiter".
     Image1.setzeVorhalten(true);
     beantwortet = true;
@@ -355,22 +363,31 @@ void TForm1::beginne(int dauer)
 
 void TForm1::bt_weiterClick()
 {
-    Timer1.setEnabled(true);
+    // A practice round has no time limit.
+    if (!uebung)
+        Timer1.setEnabled(true);
     // Only an exercise that was posed can be counted wrong (an empty selection poses none).
     if (aufgabe) {
         bewerte(TUrteil::uebersprungen);
-        auto [bild, beschreibung] = bildDerAufgabe();
-        protokoll.verlassen(std::move(bild), std::move(beschreibung));
+        if (!uebung) {
+            auto [bild, beschreibung] = bildDerAufgabe();
+            protokoll.verlassen(std::move(bild), std::move(beschreibung));
+        }
     }
     beantwortet = false;
-    lb_meldung.hide();
+    verbergeMeldung();
     aufgabe.reset();
-    // Exercise k of a coded test comes from the code and k alone.
-    const int id = codetest ? codetest->naechstes() : folge->naechstes();
-    aufgabe = codetest ? codetest->erzeuge(id, fenster, erzeuger) : erzeuger(id, fenster);
-    if (aufgabe) {
-        const TAufgabentyp typ = aufgabentyp(id);
-        protokoll.gestellt(id, typ.name, typ.gruppe, Memo1.lines(), aufgabe->loesung);
+    if (uebung) {
+        stelleUebungsaufgabe();
+    } else {
+        // Exercise k of a coded test comes from the code and k alone.
+        const int id = codetest ? codetest->naechstes() : folge->naechstes();
+        aufgabe = codetest ? codetest->erzeuge(id, fenster, erzeuger) : erzeuger(id, fenster);
+        if (aufgabe) {
+            const TAufgabentyp typ = aufgabentyp(id);
+            protokoll.gestellt(id, typ.name, typ.gruppe, Memo1.lines(), aufgabe->loesung,
+                Image1.accessibleDescription());
+        }
     }
     // A snapshot taken in advance serves only a picture the review keeps as it is on the screen;
     // one that the exercise draws on for the review is taken when it is left.
@@ -387,10 +404,18 @@ void TForm1::bt_okClick()
 {
     if (!aufgabe)
         return;
-    lb_meldung.hide();
+    verbergeMeldung();
     aufgabe->ungueltig = false;
     aufgabe->bewerten();
-    protokoll.eingegeben(aufgabe->eingabe(), aufgabe->ungueltig, lb_meldung.caption());
+    // Only after a wrong answer or an input error; a right one never gets a hint.
+    TFehlerhinweis hinweis;
+    if (fehlerhinweise && (aufgabe->ungueltig || !aufgabe->korrekt))
+        hinweis = aufgabe->fehlerhinweis();
+    // A practice round keeps no record: the test's stays as the test left it.
+    if (!uebung)
+        protokoll.eingegeben(aufgabe->eingabe(), aufgabe->ungueltig, lb_meldung.caption(), hinweis);
+    if (hinweis)
+        zeigeFehlerhinweis(hinweis, aufgabe->ungueltig);
     if (aufgabe->ungueltig)
         return;
     if (aufgabe->korrekt)
@@ -407,6 +432,8 @@ void TForm1::bt_lsClick()
 {
     if (!aufgabe)
         return;
+    // The solution takes the label as it always has, whatever grew it.
+    verbergeMeldung();
     aufgabe->loesen();
     bt_ok.setEnabled(false);
     bewerte(TUrteil::loesungAngezeigt);
@@ -426,7 +453,7 @@ void TForm1::bt_vorrechnenClick()
 
 void TForm1::bt_abbruchClick()
 {
-    lb_meldung.hide();
+    verbergeMeldung();
     Timer1.setEnabled(false);
     for (TButton *b : {&bt_weiter, &bt_ls, &bt_ok, &bt_abbruch})
         b->setEnabled(false);
@@ -439,6 +466,8 @@ void TForm1::bt_abbruchClick()
     }
     Image1.setzeVorhalten(false);
     Auswertung1.setEnabled(protokoll.beendet() && !protokoll.aufgaben().empty());
+    if (uebt())
+        beendeUebung();
 }
 
 void TForm1::Timer1Timer()
@@ -455,7 +484,31 @@ void TForm1::Timer1Timer()
 
 void TForm1::Edit1Enter()
 {
+    verbergeMeldung();
+}
+
+void TForm1::verbergeMeldung()
+{
     lb_meldung.hide();
+    lb_meldung.setBounds(meldungLinks, meldungOben, meldungBreite, meldungHoehe);
+}
+
+void TForm1::zeigeFehlerhinweis(const TFehlerhinweis &hinweis, bool nachEingabefehler)
+{
+    const std::string text
+        = nachEingabefehler ? lb_meldung.caption() + " " + hinweis.text : hinweis.text;
+    lb_meldung.setFontSize(8);
+    lb_meldung.setColor(clRed);
+    lb_meldung.setCaption(text);
+    const QRect noetig = lb_meldung.widget()->fontMetrics().boundingRect(
+        QRect(0, 0, meldungBreite, 1 << 20), Qt::AlignHCenter | Qt::TextWordWrap, qs(text));
+    // Down to the stage's edge first, then up to the box or the answer field above.
+    const int unten = std::min(buehnenHoehe, meldungOben + std::max(noetig.height(), meldungHoehe));
+    const QWidget &darueber = CheckBox1.visible() ? *CheckBox1.widget() : *Edit1.widget();
+    const int oben
+        = std::clamp(unten - noetig.height(), darueber.geometry().bottom() + 2, meldungOben);
+    lb_meldung.setBounds(meldungLinks, oben, meldungBreite, unten - oben);
+    lb_meldung.show();
 }
 
 void TForm1::Aufgabentypen1Click()
@@ -465,6 +518,7 @@ void TForm1::Aufgabentypen1Click()
     TAufgabentypen &d = *Aufgabentypen;
     // However the dialog was closed, its boxes are read; the selection may tick a box.
     d.zeige();
+    fehlerhinweise = d.cb_hinweise.checked();
     TKastenstand stand = d.stand();
     const TAufgabenmenge menge = ausgewaehlt(stand);
     d.setzeStand(stand);
@@ -493,10 +547,71 @@ void TForm1::Auswertung1Click()
         Auswertung = eigeneAuswertung.get();
     }
     Auswertung->zeige(protokoll);
+    if (Auswertung->uebenGewaehlt())
+        starteUebung();
+}
+
+void TForm1::starteUebung()
+{
+    auto neu = std::make_unique<TUebung>(protokoll);
+    if (!protokoll.beendet() || neu->fertig())
+        return;
+    if (uebt())
+        beendeUebung();
+    uebung = std::move(neu);
+    // The test's score and time come back when the round ends; the bars stay the test's.
+    punkteDesTests = lb_punkte.caption();
+    zeitDesTests = lb_zeit.caption();
+    lb_punkte.setCaption("0:0");
+    lb_punkte.setAccessibleDescription("Punktestand der Übung");
+    lb_zeit.setCaption("Übung");
+    Timer1.setEnabled(false);
+    bt_weiter.setEnabled(true);
+    bt_abbruch.setEnabled(true);
+    Aufgabentypen1.setEnabled(false);
+    // The exercise on screen is the test's or an earlier round's: it is not scored.
+    beantwortet = true;
+    bt_weiterClick();
+}
+
+void TForm1::stelleUebungsaufgabe()
+{
+    const int id = uebung->naechste();
+    if (id == 0)
+        return;
+    // A new exercise of the kind, never one the student has already seen of it.
+    uebung->stelle([&] {
+        aufgabe.reset();
+        aufgabe = erzeuger(id, fenster);
+        return aufgabe ? kennungVon(*aufgabe) : TKennung {};
+    });
+}
+
+void TForm1::beendeUebung()
+{
+    uebung->beende();
+    lb_punkte.setCaption(punkteDesTests);
+    lb_punkte.setAccessibleDescription("Punktestand");
+    lb_zeit.setCaption(zeitDesTests);
 }
 
 void TForm1::bewerte(TUrteil urteil)
 {
+    // A practice exercise counts for its round alone, and only while the round runs.
+    if (uebung) {
+        if (beantwortet || !uebung->laeuft())
+            return;
+        beantwortet = true;
+        uebung->bewertet(urteil == TUrteil::richtig);
+        lb_punkte.setCaption(punktestandText(uebung->richtige(), uebung->bewertete()));
+        if (uebung->fertig()) {
+            // The window is as after a test before the student reads why.
+            bt_abbruchClick();
+            zeigeMitteilung(this, "Alle Aufgabenarten zweimal hintereinander richtig. Gut gemacht!",
+                "Fehler üben");
+        }
+        return;
+    }
     // The first scoring counts: an exercise is scored once, by the first valid "ok", "lösen",
     // "vorrechnen" or "weiter"; a solution looked at after an answer is only noted.
     if (beantwortet) {

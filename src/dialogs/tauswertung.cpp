@@ -4,6 +4,7 @@
 #include "dialogs/tauswertungsliste.h"
 #include "dialogs/tgruppendiagramm.h"
 #include "exercises/base/sprechtext.h"
+#include "testrun/tuebung.h"
 #include "ui/qttext.h"
 #include "ui/tdateiwahl.h"
 #include "ui/tmeldung.h"
@@ -80,6 +81,8 @@ TAuswertung::TAuswertung(QWidget *eltern)
     , ed_name(new QLineEdit(this))
     , lb_datum(new QLabel(this))
     , lb_laenge(new QLabel(this))
+    , lb_hinweise(new QLabel(this))
+    , lb_fehler(new QLabel(this))
     , lb_punkte(new QLabel(this))
     , lb_prozent(new QLabel(this))
     , Diagramm(new TGruppendiagramm(this))
@@ -89,6 +92,7 @@ TAuswertung::TAuswertung(QWidget *eltern)
           new QLabel(QString::fromUtf8("Keine nicht richtigen Aufgaben: alles richtig!"), this))
     , Liste(new QTableView(this))
     , lb_status(new QLabel(this))
+    , bt_ueben(new QPushButton(QString::fromUtf8("&Fehler üben"), this))
     , bt_pdf(new QPushButton(QString::fromUtf8("Als &PDF speichern…"), this))
     , bt_schliessen(new QPushButton(QString::fromUtf8("&Schließen"), this))
     , liste(new TAuswertungsliste(this))
@@ -120,6 +124,8 @@ TAuswertung::TAuswertung(QWidget *eltern)
     };
     for (const Beschreibung &b : {Beschreibung {lb_datum, "lb_datum", "Datum"},
              Beschreibung {lb_laenge, "lb_laenge", "Testlänge"},
+             Beschreibung {lb_hinweise, "lb_hinweise", "Fehlerhinweise"},
+             Beschreibung {lb_fehler, "lb_fehler", "Häufigste Fehler"},
              Beschreibung {lb_punkte, "lb_punkte", "Punktestand"},
              Beschreibung {lb_prozent, "lb_prozent", "Anteil richtig"},
              Beschreibung {lb_anzahl, "lb_anzahl", "Anzahl"},
@@ -127,7 +133,7 @@ TAuswertung::TAuswertung(QWidget *eltern)
              Beschreibung {lb_status, "lb_status", "Status"},
              Beschreibung {ed_name, "ed_name", nullptr},
              Beschreibung {cb_nurFalsche, "cb_nurFalsche", nullptr},
-             Beschreibung {bt_pdf, "bt_pdf", nullptr},
+             Beschreibung {bt_ueben, "bt_ueben", nullptr}, Beschreibung {bt_pdf, "bt_pdf", nullptr},
              Beschreibung {bt_schliessen, "bt_schliessen", nullptr}}) {
         b.w->setObjectName(QString::fromUtf8(b.name));
         if (b.beschreibung)
@@ -136,7 +142,7 @@ TAuswertung::TAuswertung(QWidget *eltern)
     // Every label shows its text as it is: a file name in the status line is no markup.
     for (QLabel *l : findChildren<QLabel *>())
         l->setTextFormat(Qt::PlainText);
-    for (QLabel *l : {lb_datum, lb_laenge, lb_status})
+    for (QLabel *l : {lb_datum, lb_laenge, lb_hinweise, lb_fehler, lb_status})
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // The status is cut to the window's width: a long folder never widens it.
     lb_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -206,11 +212,18 @@ TAuswertung::TAuswertung(QWidget *eltern)
         [this](const QModelIndex &i) { zeigeBild(i.row()); });
 
     connect(cb_nurFalsche, &QCheckBox::toggled, this, [this] { filtere(); });
+    bt_ueben->setToolTip(QString::fromUtf8(
+        "Die Aufgabenarten, die nicht richtig waren, mit neuen Zahlen üben, bis jede zweimal "
+        "hintereinander richtig ist"));
+    connect(bt_ueben, &QPushButton::clicked, this, [this] {
+        ueben = true;
+        accept();
+    });
     connect(bt_pdf, &QPushButton::clicked, this, [this] { speichereAlsPdf(); });
     connect(bt_schliessen, &QPushButton::clicked, this, &QDialog::accept);
     // No button is pressed by Enter elsewhere (Enter in the list opens the picture); a button
     // with the focus is pressed by it, see keyPressEvent.
-    for (QPushButton *b : {bt_pdf, bt_schliessen})
+    for (QPushButton *b : {bt_ueben, bt_pdf, bt_schliessen})
         b->setAutoDefault(false);
 
     // The header's lines, one under the other; a new line of the header goes here.
@@ -223,6 +236,8 @@ TAuswertung::TAuswertung(QWidget *eltern)
     angaben->addLayout(namenszeile);
     angaben->addWidget(lb_datum);
     angaben->addWidget(lb_laenge);
+    angaben->addWidget(lb_hinweise);
+    angaben->addWidget(lb_fehler);
     auto *stand = new QHBoxLayout;
     stand->addWidget(punkteTitel, 0, Qt::AlignBaseline);
     stand->addWidget(lb_punkte, 0, Qt::AlignBaseline);
@@ -243,6 +258,7 @@ TAuswertung::TAuswertung(QWidget *eltern)
 
     auto *knoepfe = new QHBoxLayout;
     knoepfe->addWidget(lb_status, 1);
+    knoepfe->addWidget(bt_ueben);
     knoepfe->addWidget(bt_pdf);
     knoepfe->addWidget(bt_schliessen);
 
@@ -254,7 +270,8 @@ TAuswertung::TAuswertung(QWidget *eltern)
 
     setTabOrder(ed_name, cb_nurFalsche);
     setTabOrder(cb_nurFalsche, Liste);
-    setTabOrder(Liste, bt_pdf);
+    setTabOrder(Liste, bt_ueben);
+    setTabOrder(bt_ueben, bt_pdf);
     setTabOrder(bt_pdf, bt_schliessen);
     resize(grundgroesse);
 }
@@ -272,11 +289,16 @@ void TAuswertung::fuelle(const TTestprotokoll &p)
     const int n = protokoll.bewertet();
     lb_datum->setText(qs(testText(protokoll)));
     lb_laenge->setText(qs(testlaengeText(protokoll)));
+    lb_hinweise->setText(qs(hinweiseText(protokoll)));
+    lb_fehler->setText(qs(fehlerText(protokoll)));
+    lb_fehler->setVisible(!lb_fehler->text().isEmpty());
     lb_punkte->setText(qs(punktestandText(r, n)));
     lb_prozent->setText(qs(anteilText(r, n)));
     Diagramm->setzeGruppen(protokoll.gruppen());
     status.clear();
     zeigeStatus();
+    ueben = false;
+    bt_ueben->setEnabled(!verfehlteArten(protokoll).empty());
     liste->setze(&protokoll, devicePixelRatioF());
     zellen->vergiss();
     filtere();

@@ -21,7 +21,8 @@ class TZellenmaler;
 // "Auswertung": the review of the last test. A header with the student's name, date, length,
 // score and a chart of right and not right per group; the list of every exercise with its
 // question, answers, verdict, solution, time and picture (a thumbnail that opens large); a
-// filter for what was not right; saving it all as a PDF.
+// filter for what was not right; saving it all as a PDF; "Fehler üben" for the kinds that were
+// not right.
 class TAuswertung : public QDialog
 {
 public:
@@ -39,6 +40,8 @@ public:
     void speichereAlsPdf();
     // The picture of list row `zeile`, large, in a modal window.
     void zeigeBild(int zeile);
+    // The window was closed by "Fehler üben": the main window starts the practice round.
+    bool uebenGewaehlt() const { return ueben; }
 
     // Where the file dialog starts: the documents folder, or the home folder if there is none.
     static std::string vorschlagsordner();
@@ -57,6 +60,9 @@ public:
     QLineEdit *ed_name;
     QLabel *lb_datum;
     QLabel *lb_laenge;
+    // Whether hints on typical mistakes were shown, and which were given most often.
+    QLabel *lb_hinweise;
+    QLabel *lb_fehler;
     QLabel *lb_punkte;
     QLabel *lb_prozent;
     TGruppendiagramm *Diagramm;
@@ -65,6 +71,7 @@ public:
     QLabel *lb_keine;
     QTableView *Liste;
     QLabel *lb_status;
+    QPushButton *bt_ueben;
     QPushButton *bt_pdf;
     QPushButton *bt_schliessen;
 
@@ -86,6 +93,7 @@ private:
     TAuswertungsliste *liste;
     TZellenmaler *zellen;
     QString status; // the whole status line, cut to the window's width when shown
+    bool ueben = false;
 };
 
 } // namespace kelvora

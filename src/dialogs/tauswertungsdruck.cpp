@@ -198,6 +198,9 @@ std::vector<Absatz> kopfzeilen(
     z.push_back({qs(testText(protokoll)), s.normal, Qt::black,
         angaben.name.empty() ? 2 * s.proMm : 1 * s.proMm});
     z.push_back({qs(testlaengeText(protokoll)), s.normal});
+    z.push_back({qs(hinweiseText(protokoll)), s.normal});
+    if (const std::string fehler = fehlerText(protokoll); !fehler.empty())
+        z.push_back({qs(fehler), s.normal});
     z.push_back({qs("Punktestand " + punktestandText(r, n)), s.punkte, Qt::black, 2 * s.proMm});
     if (n > 0)
         z.push_back({qs(anteilText(r, n)), s.normal});
@@ -245,19 +248,26 @@ std::vector<Reihe> reihenVon(
     const Absatz kopf {qs("Aufgabe " + std::to_string(a.nummer) + " · " + typText(a)), s.kopf};
     const Absatz wertung {qs(urteil), s.fett, urteilsfarben(a.urteil).schrift};
 
-    // The answers: one paragraph each, and what belongs to an answer goes into its paragraph.
+    // The answers: one paragraph each, and what belongs to an answer right under it.
     std::vector<Absatz> antworten;
+    const auto hinweisUnter = [&](const TEingabe &e) {
+        if (e.hinweis)
+            antworten.push_back({qs(hinweisText(e)), s.klein, druckfarben.nebentext});
+    };
     if (a.eingaben.empty()) {
         antworten.push_back({QStringLiteral("Antwort: keine"), s.normal});
     } else if (a.eingaben.size() == 1) {
         const TEingabe &e = a.eingaben[0];
         antworten.push_back({qs("Antwort: " + eingabeText(e, true)), s.normal, antwortfarbe(e)});
+        hinweisUnter(e);
     } else {
         antworten.push_back({QStringLiteral("Antworten:"), s.fett});
         const std::size_t zeigen = std::min(eingabenZeigen, a.eingaben.size());
-        for (std::size_t i = 0; i < zeigen; ++i)
+        for (std::size_t i = 0; i < zeigen; ++i) {
             antworten.push_back(
                 {qs(eingabeText(a.eingaben[i], true)), s.normal, antwortfarbe(a.eingaben[i])});
+            hinweisUnter(a.eingaben[i]);
+        }
         if (zeigen < a.eingaben.size())
             antworten.push_back(
                 {qs("… und " + std::to_string(a.eingaben.size() - zeigen) + " weitere Eingaben"),

@@ -156,8 +156,11 @@ QString TAuswertungsliste::eingaben(const TProtokollaufgabe &a, bool mitMeldung)
         return QStringLiteral("–");
     // One answer a paragraph; what belongs to an answer goes into its paragraph.
     QStringList zeilen;
-    for (const TEingabe &e : a.eingaben)
+    for (const TEingabe &e : a.eingaben) {
         zeilen << qs(eingabeText(e, mitMeldung));
+        if (e.hinweis)
+            zeilen << qs(hinweisText(e));
+    }
     return zeilen.join(QLatin1Char('\n'));
 }
 

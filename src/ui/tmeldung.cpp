@@ -17,6 +17,12 @@ TWarnungsfaenger &warnungsfaenger()
     return f;
 }
 
+TMitteilungsfaenger &mitteilungsfaenger()
+{
+    static TMitteilungsfaenger f;
+    return f;
+}
+
 TFragefaenger &fragefaenger()
 {
     static TFragefaenger f;
@@ -55,6 +61,19 @@ private:
     OffeneFrage &frage;
 };
 
+// A box with one OK button, or the test's catcher while one is set.
+void zeigeBox(QMessageBox::Icon art, const TWarnungsfaenger &faenger, QWidget *eltern,
+    const std::string &text, const std::string &titel)
+{
+    if (faenger) {
+        faenger(text, titel);
+        return;
+    }
+    QMessageBox box(art, qs(titel), qs(text), QMessageBox::Ok, eltern);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 } // namespace
 
 void schliesseFragen()
@@ -68,13 +87,12 @@ void schliesseFragen()
 
 void zeigeWarnung(QWidget *eltern, const std::string &text, const std::string &titel)
 {
-    if (warnungsfaenger()) {
-        warnungsfaenger()(text, titel);
-        return;
-    }
-    QMessageBox box(QMessageBox::Warning, qs(titel), qs(text), QMessageBox::Ok, eltern);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    zeigeBox(QMessageBox::Warning, warnungsfaenger(), eltern, text, titel);
+}
+
+void zeigeMitteilung(QWidget *eltern, const std::string &text, const std::string &titel)
+{
+    zeigeBox(QMessageBox::Information, mitteilungsfaenger(), eltern, text, titel);
 }
 
 bool frageJaNein(QWidget *eltern, const std::string &text, const std::string &titel)

@@ -15,6 +15,7 @@
 #include "dialogs/teingabehinweise.h"
 #include "dialogs/tloesungsblatt.h"
 #include "dialogs/ttestmitcode.h"
+#include "exercises/base/fehlerhinweis.h"
 #include "exercises/base/zufall.h"
 #include "support/keime.h"
 #include "testrun/katalog.h"
@@ -583,6 +584,74 @@ TEST_F(Textplatz, EveryExerciseShowsItsTextsWhole)
     EXPECT_GT(gestellt, 1000);
     EXPECT_TRUE(programm.faenger.gesehen.count("Lösungsweg")) << "the sheet was never shown";
     EXPECT_TRUE(p.inOrdnung()) << "Texts cut off:\n" << p.bericht();
+}
+
+// Every hint after a wrong answer fits the message label: the fixed ones, the marking hint with
+// the longest point a mark can have, and the form hints behind the input error's message,
+// with and without the extra box below the answer field.
+TEST_F(Textplatz, EveryHintFitsTheMessageLabel)
+{
+    Programm programm;
+    TForm1 &form = *programm.form;
+    for (const int id : {13, 26}) {
+        TAufgabenmenge menge;
+        menge.set(id);
+        form.folge = std::make_unique<TFolge>(menge);
+        form.N5Minuten1.click();
+        ASSERT_TRUE(form.aufgabe);
+        const std::string wo = "id " + std::to_string(id) + ": ";
+        std::vector<TFehlerhinweis> hinweise(hinweis::alle().begin(), hinweis::alle().end());
+        hinweise.push_back(hinweis::punktDaneben(-4.5, -4.5));
+        for (const TFehlerhinweis &h : hinweise) {
+            form.zeigeFehlerhinweis(h, false);
+            programm.pruefe(wo + h.text);
+        }
+        for (int f = 0; f < 3; ++f) {
+            form.aufgabe->eingabefehler(meldungForm);
+            form.zeigeFehlerhinweis(formHinweis(f), true);
+            programm.pruefe(wo + "after the message: " + formHinweis(f).text);
+        }
+    }
+    std::printf("Least room to spare (px, place, text):\n%s", programm.p.engste(6).c_str());
+    EXPECT_TRUE(programm.p.inOrdnung()) << "Texts cut off:\n" << programm.p.bericht();
+}
+
+// "Fehler üben": the review with its button, the main window during a round ("Übung" where
+// the clock stands, the round's score) and the message when the round ends by itself.
+TEST_F(Textplatz, APracticeRoundShowsItsTextsWhole)
+{
+    Programm programm;
+    TForm1 &form = *programm.form;
+    const std::vector<int> ids {13, 23, 29, 63};
+    form.folge = std::make_unique<TFolge>(TAufgabenmenge {});
+    for (int id : ids)
+        form.folge->nummern[form.folge->anzahl++] = id;
+    zufallsquelleSaeen(25);
+    form.N30Minuten1.click();
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (i > 0)
+            form.bt_weiter.click();
+        form.bt_ls.click();
+    }
+    form.bt_abbruchClick();
+    programm.p.schritt = "review after a test with mistakes";
+    form.Auswertung1.click();
+    form.starteUebung();
+    ASSERT_TRUE(form.uebt());
+    for (int schritt = 0; schritt < 100 && form.uebt(); ++schritt) {
+        programm.pruefe("practice round, exercise " + std::to_string(schritt));
+        form.Edit1.setText(form.aufgabe->loesung);
+        QTest::mouseClick(form.bt_ok.widget(), Qt::LeftButton);
+        programm.pruefe("practice round, answered " + std::to_string(schritt));
+        if (form.uebt())
+            QTest::mouseClick(form.bt_weiter.widget(), Qt::LeftButton);
+    }
+    EXPECT_FALSE(form.uebt()) << "every solution typed back is right";
+    programm.pruefe("after the round");
+    for (const char *titel : {"Auswertung", "Fehler üben"})
+        EXPECT_TRUE(programm.faenger.gesehen.count(titel)) << titel << " was never shown";
+    EXPECT_TRUE(programm.p.inOrdnung()) << "Texts cut off:\n" << programm.p.bericht();
+    std::printf("Least room to spare (px, place, text):\n%s", programm.p.engste(8).c_str());
 }
 
 // The chosen faces are the ones used: no system stand-in for the question pane and for a

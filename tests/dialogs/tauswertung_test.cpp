@@ -51,8 +51,10 @@ struct Zeile
 
 const Zeile erwartet[] = {
     {23, "y-Werte", "42", "richtig", "Lösung 23", "bewertet nach 0:10 min", TUrteil::richtig},
-    {1, "Parabelpunkte markieren", "(-1|-2); (0|-1); (2|2)", "falsch", "y = (x+1)²-2",
-        "bewertet nach 0:17 min", TUrteil::falsch},
+    // The one real exercise names the mark off the parabola, under the answer.
+    {1, "Parabelpunkte markieren",
+        "(-1|-2); (0|-1); (2|2)\nHinweis: Der Punkt (2|2) liegt nicht auf der Parabel.", "falsch",
+        "y = (x+1)²-2", "bewertet nach 0:17 min", TUrteil::falsch},
     {13, "Scheitelpunkt bestimmen", "7", "falsch", "Lösung 13", "bewertet nach 0:20 min",
         TUrteil::falsch},
     {26, "x-Werte", "x – Eingabefehler\n42", "richtig", "Lösung 26", "bewertet nach 0:24 min",
@@ -216,7 +218,8 @@ TEST_F(Rueckblick, ListsEveryExerciseInOrderWithAnswersVerdictsAndSolutions)
         "Markiere drei Punkte der Parabel mit:\ny gleich Klammer auf x plus 1 Klammer zu Quadrat "
         "minus 2");
     EXPECT_EQ(zelle(1, TAuswertung::spEingaben, Qt::AccessibleTextRole).toStdString(),
-        "Punkt minus 1 und minus 2 und Punkt 0 und minus 1 und Punkt 2 und 2");
+        "Punkt minus 1 und minus 2 und Punkt 0 und minus 1 und Punkt 2 und 2\nHinweis: Der Punkt "
+        "2 und 2 liegt nicht auf der Parabel.");
     EXPECT_EQ(zelle(0, TAuswertung::spFrage, Qt::AccessibleTextRole).toStdString(),
         "Frage 23:\nWas ist 6 mal 7?");
     EXPECT_EQ(zelle(0, TAuswertung::spLoesung, Qt::AccessibleTextRole).toStdString(), "Lösung 23");
@@ -246,6 +249,9 @@ TEST_F(Rueckblick, ListsEveryExerciseInOrderWithAnswersVerdictsAndSolutions)
     EXPECT_EQ(fenster.lb_prozent->text(), "2 von 7 richtig (29 %)");
     EXPECT_EQ(fenster.lb_laenge->text(), "Testlänge: 5 Minuten, abgebrochen nach 0:45");
     EXPECT_TRUE(fenster.lb_datum->text().startsWith("Test vom "));
+    EXPECT_EQ(fenster.lb_hinweise->text(), "Fehlerhinweise: an");
+    EXPECT_EQ(fenster.lb_fehler->text(), "Häufigste Fehler: Punkt neben der Parabel (1×)");
+    EXPECT_TRUE(fenster.lb_fehler->isVisibleTo(&fenster));
     EXPECT_EQ(fenster.Diagramm->accessibleDescription().toStdString(),
         "1. Parabeln und ihre Gleichungen: 0 richtig, 1 nicht richtig; 2. "
         "Scheitelpunktuntersuchungen: 0 richtig, 2 nicht richtig; 3. Bestimmung besonderer x und "
@@ -266,6 +272,17 @@ TEST_F(Rueckblick, ListsEveryExerciseInOrderWithAnswersVerdictsAndSolutions)
     form->N5Minuten1.click();
     EXPECT_FALSE(form->Auswertung1.enabled());
     EXPECT_EQ(form->protokoll.aufgaben().size(), 1u);
+}
+
+// A test taken with the hints off says so, and counts none.
+TEST_F(Rueckblick, TheHeaderSaysWhenHintsWereOff)
+{
+    form->fehlerhinweise = false;
+    spieleTest();
+    fenster.fuelle(form->protokoll);
+    EXPECT_EQ(fenster.lb_hinweise->text(), "Fehlerhinweise: aus");
+    EXPECT_FALSE(fenster.lb_fehler->isVisibleTo(&fenster));
+    EXPECT_EQ(zelle(1, TAuswertung::spEingaben).toStdString(), "(-1|-2); (0|-1); (2|2)");
 }
 
 TEST_F(Rueckblick, NoReviewAfterATestThatPosedNothing)
@@ -338,6 +355,39 @@ TEST_F(Rueckblick, EnterWithEveryRowFilteredOutOpensNothing)
     fenster.setzeNurFalsche(false);
     EXPECT_TRUE(
         mitModal([&] { QTest::keyClick(fenster.Liste, Qt::Key_Return); }, [](QWidget &) {}));
+}
+
+// "Fehler üben" is there for a test with anything but right answers and exercises left open;
+// it closes the window with the choice for the main window.
+TEST_F(Rueckblick, FehlerUebenIsOfferedWhereSomethingWasNotRight)
+{
+    for (const auto &[urteil, angeboten] :
+        {std::pair {TUrteil::falsch, true}, std::pair {TUrteil::loesungAngezeigt, true},
+            std::pair {TUrteil::loesungswegAngezeigt, true},
+            std::pair {TUrteil::uebersprungen, true}, std::pair {TUrteil::richtig, false},
+            std::pair {TUrteil::nichtBewertet, false}}) {
+        TTestprotokoll p;
+        p.beginne(300, {});
+        p.gestellt(23, "y-Werte", 3, {"?"}, "1");
+        p.bewertet(TUrteil::richtig, 5);
+        p.verlassen({});
+        p.gestellt(13, "Scheitelpunkt bestimmen", 2, {"?"}, "2");
+        if (urteil != TUrteil::nichtBewertet)
+            p.bewertet(urteil, 9);
+        p.beende(300, {});
+        fenster.fuelle(p);
+        EXPECT_EQ(fenster.bt_ueben->isEnabled(), angeboten) << inWorten(urteil);
+        EXPECT_EQ(fenster.bt_ueben->text().toStdString(), "&Fehler üben");
+    }
+    spieleTest();
+    fenster.fuelle(form->protokoll);
+    fenster.show();
+    QTest::mouseClick(fenster.bt_ueben, Qt::LeftButton);
+    EXPECT_FALSE(fenster.isVisible());
+    EXPECT_EQ(fenster.result(), QDialog::Accepted);
+    EXPECT_TRUE(fenster.uebenGewaehlt());
+    fenster.fuelle(form->protokoll);
+    EXPECT_FALSE(fenster.uebenGewaehlt()) << "each opening asks afresh";
 }
 
 TEST_F(Rueckblick, ThePictureOpensLargeOnClickAndOnEnter)
@@ -416,8 +466,12 @@ private:
 
 TEST_F(Rueckblick, SavesThePdfWhereTheUserSaysStartingInTheDocumentsFolder)
 {
-    EXPECT_EQ(TAuswertung::vorschlagsordner(), Heimordner(false).ort.path().toStdString())
-        << "without a documents folder, the home folder";
+    {
+        // Made before the call: the operands of EXPECT_EQ have no order of evaluation.
+        const Heimordner ohne(false);
+        EXPECT_EQ(TAuswertung::vorschlagsordner(), ohne.ort.path().toStdString())
+            << "without a documents folder, the home folder";
+    }
     Heimordner heim(true);
     EXPECT_EQ(TAuswertung::vorschlagsordner(), heim.ort.filePath("Documents").toStdString());
     spieleTest();
