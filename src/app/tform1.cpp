@@ -279,11 +279,11 @@ std::pair<TBild, std::string> TForm1::bildDerAufgabe()
     if (!Image1.visible())
         return {};
     std::string beschreibung = Image1.accessibleDescription();
+    if (!aufgabe || !aufgabe->hatAuswertungsbild())
+        return {Image1.schnappschuss(), std::move(beschreibung)};
     TBild bild = Image1.schnappschussMit([&] {
-        const auto anders = aufgabe ? aufgabe->zeichneFuerAuswertung() : std::nullopt;
-        if (anders)
+        if (const auto anders = aufgabe->zeichneFuerAuswertung())
             beschreibung = *anders;
-        return anders.has_value();
     });
     return {std::move(bild), std::move(beschreibung)};
 }

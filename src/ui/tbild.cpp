@@ -196,9 +196,9 @@ TBild &TBild::operator=(const TBild &) = default;
 TBild::TBild(TBild &&) noexcept = default;
 TBild &TBild::operator=(TBild &&) noexcept = default;
 
-TBild TBild::von(const QImage &bild)
+TBild TBild::von(const QImage &bild, std::shared_ptr<const TZeichnung> zeichnung)
 {
-    return packe(bild, nullptr);
+    return packe(bild, std::move(zeichnung));
 }
 
 TBild TBild::packe(const QImage &bild, std::shared_ptr<const TZeichnung> zeichnung)

@@ -44,7 +44,7 @@ public:
     // with the worker (whoever draws on `bild` afterwards copies them first); `kopieVon`
     // copies them at once into a buffer an earlier picture left, for an image that goes on
     // being drawn.
-    static TBild von(const QImage &bild);
+    static TBild von(const QImage &bild, std::shared_ptr<const TZeichnung> zeichnung = {});
     // With `zeichnung`, the same picture as steps of drawing.
     static TBild kopieVon(const QImage &bild, std::shared_ptr<const TZeichnung> zeichnung = {});
 

@@ -184,24 +184,23 @@ TBild TImage::schnappschuss()
     return d->vorrat;
 }
 
-TBild TImage::schnappschussMit(const std::function<bool()> &zeichne)
+TBild TImage::schnappschussMit(const std::function<void()> &zeichne)
 {
-    // Shares the pixels; the first stroke copies them, so this keeps the drawing as it was.
+    // Drawn on a copy, which goes to the picture as it is; the store itself is left alone.
     const QImage vorher = backing();
     const TZeichnung schritte = d->zeichnung;
     const unsigned stand = d->stand;
-    if (!zeichne()) {
-        if (d->stand == stand)
-            return schnappschuss();
-    }
-    const TBild bild = TBild::kopieVon(backing(),
-        d->zeichnung.voll() ? nullptr : std::make_shared<const TZeichnung>(d->zeichnung));
+    d->store = vorher.copy();
+    zeichne();
+    QImage gemalt = std::move(backing());
+    const std::shared_ptr<const TZeichnung> liste
+        = d->zeichnung.voll() ? nullptr : std::make_shared<const TZeichnung>(d->zeichnung);
     d->store = vorher;
     d->zeichnung = schritte;
     // The pixels are the ones before again: a snapshot taken of them still shows them.
     d->stand = stand;
     widget()->update();
-    return bild;
+    return TBild::von(gemalt, liste);
 }
 
 void TImage::setzeVorhalten(bool an)

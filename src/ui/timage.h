@@ -163,9 +163,8 @@ public:
     // The drawing as it is now, packed in the background.
     TBild schnappschuss();
     // The drawing with what `zeichne` paints over it, for a picture kept elsewhere; the image
-    // itself is put back as it was before anything is shown. When `zeichne` paints nothing
-    // and says so (false), the plain snapshot.
-    TBild schnappschussMit(const std::function<bool()> &zeichne);
+    // itself stays as it was.
+    TBild schnappschussMit(const std::function<void()> &zeichne);
     // Keep a snapshot of the latest drawing, taken when the program is idle after drawing:
     // then schnappschuss() costs nothing at the moment it is asked for, if nothing was drawn
     // since.

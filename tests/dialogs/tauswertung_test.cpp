@@ -789,6 +789,28 @@ TEST_F(Rueckblick, APictureThatCannotBeReadBackShowsAMessage)
     EXPECT_TRUE(gesehen);
 }
 
+// The review's picture of a marking exercise left open at the end: the parabola over the
+// marks there, nothing of it on the screen, where the exercise stays.
+TEST_F(Rueckblick, TheMarkingSolutionIsDrawnForTheReviewOnlyNotOnTheScreen)
+{
+    form->folge = std::make_unique<TFolge>(TAufgabenmenge {}.set(1));
+    {
+        TSkriptquelle q {zieheAus(klein, 1), zieheAus(klein, -2)}; // y = (x+1)²-2
+        form->N5Minuten1.click();
+    }
+    QTest::mouseClick(form->Image1.widget(), Qt::LeftButton, {}, pixelVon(2, 2));
+    const QImage vorher = form->Image1.backing().copy();
+    form->bt_abbruch.click();
+    EXPECT_EQ(form->Image1.backing(), vorher) << "the screen shows what the student left";
+    const TProtokollaufgabe &a = form->protokoll.aufgaben().at(0);
+    const QImage bild = a.bild.bild();
+    EXPECT_EQ(bild.pixelColor(pixelVon(-0.5, -1.75)), QColor(Qt::black)) << "the parabola";
+    EXPECT_EQ(bild.pixelColor(pixelVon(2, 2) + QPoint(5, 5)), QColor(Qt::red)) << "crossed out";
+    EXPECT_TRUE(a.bild.hatZeichnung()) << "and as a drawing for print";
+    EXPECT_EQ(a.loesung, "y = (x+1)²-2");
+    EXPECT_EQ(a.urteil, TUrteil::nichtBewertet);
+}
+
 // A test as long as a student reaches in half an hour of quick clicks: the review opens with
 // only the thumbnails in view unpacked, filters both ways, keeps the keyboard and saves every
 // exercise. Its times are measured in bench/auswertung_bench.cpp.

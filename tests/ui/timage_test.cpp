@@ -604,7 +604,6 @@ TEST_F(Leinwand, ASnapshotWithMoreDrawnLeavesTheImageAsItWas)
         c.pen.color = clBlue;
         c.moveTo(10, 40);
         c.lineTo(60, 40);
-        return true;
     });
     EXPECT_EQ(bild.backing(), vorher);
     EXPECT_EQ(mit.bild().pixelColor(30, 40), QColor(Qt::blue));
@@ -620,8 +619,6 @@ TEST_F(Leinwand, ASnapshotWithMoreDrawnLeavesTheImageAsItWas)
     EXPECT_EQ(danach.bild(), vorher);
     EXPECT_EQ(gemalt(danach).pixelColor(30, 40), QColor(Qt::white)) << "the steps as before";
     EXPECT_EQ(gemalt(danach).pixelColor(30, 10), QColor(Qt::red));
-    // Nothing drawn and said so: the plain snapshot.
-    EXPECT_EQ(&bild.schnappschussMit([] { return false; }).png(), &danach.png());
 }
 
 // Pictures taken faster than they are packed wait for a place instead of piling up their copies
