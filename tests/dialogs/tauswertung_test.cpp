@@ -7,6 +7,7 @@
 #include "support/pdfleser.h"
 #include "support/probeaufgabe.h"
 #include "support/skriptquelle.h"
+#include "support/unlesbaresbild.h"
 #include "testrun/katalog.h"
 #include "ui/qttext.h"
 #include "ui/tdateiwahl.h"
@@ -763,16 +764,8 @@ TEST_F(Rueckblick, EnterPressesTheFocusedButtonAndNoRowIsSelectedAtFirst)
 // pixel ratio of 17): a message in its place, nothing divided by its empty size.
 TEST_F(Rueckblick, APictureThatCannotBeReadBackShowsAMessage)
 {
-    QImage gross(2000, 2000, QImage::Format_RGB32);
-    gross.fill(Qt::white);
-    TTestprotokoll p;
-    p.beginne(300, {2025, 3, 4, 9, 5});
-    p.gestellt(1, "Parabelpunkte markieren", 1, {"Markiere"}, "y = x²");
-    p.verlassen(TBild::von(gross), "Koordinatensystem");
-    p.beende(10, {});
-    p.aufgaben()[0].bild.png();
-    const int grenze = QImageReader::allocationLimit();
-    QImageReader::setAllocationLimit(8);
+    const TTestprotokoll p = mitUnlesbaremBild();
+    const TLesegrenze grenze;
     fenster.fuelle(p);
     fenster.show();
     fenster.repaint();
@@ -785,7 +778,6 @@ TEST_F(Rueckblick, APictureThatCannotBeReadBackShowsAMessage)
             EXPECT_EQ(bild->text(), "Das Bild kann nicht angezeigt werden.");
             EXPECT_TRUE(bild->pixmap().isNull());
         });
-    QImageReader::setAllocationLimit(grenze);
     EXPECT_TRUE(gesehen);
 }
 

@@ -1,6 +1,7 @@
 #include "dialogs/tauswertungsdruck.h"
 
 #include "support/pdfleser.h"
+#include "support/unlesbaresbild.h"
 #include "ui/timage.h"
 
 #include <QDir>
@@ -355,22 +356,15 @@ TEST_F(Druck, PicturesPrintAtThreeHundredDpiAtLeast)
         const QString datei = pfad("bilder.pdf");
         TAuswertungsdruck druck(p);
         ASSERT_EQ(druck.speichere(datei.toStdString()), "");
-        QProcess liste;
-        liste.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), datei});
-        ASSERT_TRUE(liste.waitForFinished(30000));
-        const QStringList zeilen
-            = QString::fromUtf8(liste.readAllStandardOutput()).split(QLatin1Char('\n'));
-        int bilder = 0;
-        for (const QString &z : zeilen.mid(2)) {
-            const QStringList f = z.simplified().split(QLatin1Char(' '));
-            if (f.size() < 14)
-                continue;
-            ++bilder;
+        const QStringList bilder = pdfBilder(datei);
+        EXPECT_EQ(bilder.size(), 3);
+        for (const QString &z : bilder) {
             // Columns: page num type width height color comp bpc enc interp object ID x-ppi y-ppi
+            const QStringList f = z.split(QLatin1Char(' '));
+            ASSERT_GE(f.size(), 14) << z.toStdString();
             EXPECT_GE(f[12].toInt(), 300) << z.toStdString();
             EXPECT_GE(f[13].toInt(), 300) << z.toStdString();
         }
-        EXPECT_EQ(bilder, 3);
         // Repeated in whole steps: the red disc keeps pure red pixels, no blur of scaling.
         const QImage seite = pdfSeite(datei, 1, 150);
         const Farben f = zaehle(seite, druck.plaetze()[0].bild, 150);
@@ -408,12 +402,7 @@ TEST_F(Druck, DrawnPicturesPrintAsDrawings)
     const QString datei = pfad("a.pdf");
     TAuswertungsdruck druck(p);
     ASSERT_EQ(druck.speichere(datei.toStdString()), "");
-    QProcess liste;
-    liste.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), datei});
-    ASSERT_TRUE(liste.waitForFinished(30000));
-    EXPECT_EQ(
-        QString::fromUtf8(liste.readAllStandardOutput()).trimmed().count(QLatin1Char('\n')), 1)
-        << "only the heading: no image";
+    EXPECT_TRUE(pdfBilder(datei).isEmpty()) << "no image";
     EXPECT_NE(pdfText(datei).find("Achsenbeschriftung"), std::string::npos);
     constexpr int dpi = 300;
     const QImage seite = pdfSeite(datei, 1, dpi);
@@ -456,21 +445,13 @@ TEST_F(Druck, CancellingLeavesNoFile)
 // A picture that cannot be read back prints as a framed message, not as nothing.
 TEST_F(Druck, APictureThatCannotBeReadBackPrintsAMessage)
 {
-    QImage gross(2000, 2000, QImage::Format_RGB32);
-    gross.fill(Qt::white);
-    TTestprotokoll p;
-    p.beginne(300, {2025, 3, 4, 9, 5});
-    p.gestellt(1, "Parabelpunkte markieren", 1, {"Markiere"}, "y = x²");
-    p.verlassen(TBild::von(gross), "Koordinatensystem");
-    p.beende(10, {});
-    p.aufgaben()[0].bild.png();
-    const int grenze = QImageReader::allocationLimit();
-    QImageReader::setAllocationLimit(8);
+    const TTestprotokoll p = mitUnlesbaremBild();
     const QString datei = pfad("a.pdf");
     TAuswertungsdruck druck(p);
-    const std::string fehler = druck.speichere(datei.toStdString());
-    QImageReader::setAllocationLimit(grenze);
-    ASSERT_EQ(fehler, "");
+    {
+        const TLesegrenze grenze;
+        ASSERT_EQ(druck.speichere(datei.toStdString()), "");
+    }
     EXPECT_NE(
         flach(pdfText(datei)).find("Das Bild kann nicht angezeigt werden."), std::string::npos);
     EXPECT_FALSE(druck.plaetze()[0].bild.isEmpty());

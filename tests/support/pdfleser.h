@@ -25,6 +25,21 @@ inline std::string pdfText(const QString &pfad, int seite = 0)
     return p.readAllStandardOutput().toStdString();
 }
 
+// The images of a PDF as pdfimages lists them, one line each with its fields single-spaced.
+inline QStringList pdfBilder(const QString &pfad)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pfad});
+    EXPECT_TRUE(p.waitForFinished(30000)) << "pdfimages";
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    QStringList bilder;
+    // Two lines of headings first.
+    for (const QString &z : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n').mid(2))
+        if (!z.trimmed().isEmpty())
+            bilder << z.simplified();
+    return bilder;
+}
+
 // Page `seite` (from 1) as pdftoppm renders it at `dpi`.
 inline QImage pdfSeite(const QString &pfad, int seite, int dpi)
 {
