@@ -19,9 +19,11 @@
 #include "exercises/parabola/txwerte.h"
 #include "exercises/wordproblems/tparabelformen.h"
 #include "parser/tfunktion.h"
+#include "ui/tbild.h"
 #include "ui/tmeldung.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 
 #include <cstdint>
@@ -116,8 +118,9 @@ struct Fenster
     {
         // The window poses every exercise the way the program does, at scale 1.
         form.show();
-        setzeWarnungsfaenger([](const std::string &, const std::string &) {});
     }
+    // Warnings are caught, not shown.
+    TWarnungsfang warnungen {[](const std::string &, const std::string &) {}};
     TForm1 form;
 };
 
@@ -172,6 +175,11 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     // reach into freed memory.
     new QApplication(*argc, *argv);
     fenster = new Fenster;
+    // So the pictures still being packed at the end are done before exit takes Qt apart. One
+    // picture packed now sets up what packing uses in Qt first, so that this handler, registered
+    // after it, runs before Qt's own.
+    TBild::von(QImage(8, 8, QImage::Format_RGB32)).png();
+    std::atexit([] { TBild::warteAufPacker(); });
     return 0;
 }
 
@@ -179,7 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
 {
     Leser l(daten, groesse);
     TForm1 &f = fenster->form;
-    const int id = l.byte() % 103 + 1;
+    const int id = l.byte() % hoechsteId + 1;
     std::uint32_t keim = 0;
     for (int i = 0; i < 4; ++i)
         keim = keim << 8 | l.byte();

@@ -39,8 +39,9 @@ std::string xServerFehlt(const TStartumgebung &u);
 std::string plattformFehlt(const TStartumgebung &u);
 #endif
 
-// Program start: the four windows in their order, then the event loop. Returns 2 when there is
-// no display to show the window on (X11 and Wayland).
+// Program start: the main window with the exercise-type dialog and the solution sheet (the hints
+// and the review window are made when first opened), then the event loop. Returns 2 when there
+// is no display to show the window on (X11 and Wayland).
 int starteProgramm(int argc, char **argv);
 
 } // namespace kelvora

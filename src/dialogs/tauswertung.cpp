@@ -1,8 +1,8 @@
 #include "dialogs/tauswertung.h"
 
-#include "app/katalog.h"
 #include "dialogs/tauswertungsdruck.h"
 #include "dialogs/tgruppendiagramm.h"
+#include "testrun/katalog.h"
 #include "ui/qttext.h"
 #include "ui/tdateiwahl.h"
 #include "ui/tmeldung.h"

@@ -5,9 +5,9 @@
 // our own. After a deliberate change of an exercise the table is written anew:
 //   KELVORA_AUFGABENTEXTE=tests/app/aufgabentexte.h build/test/tests/app/aufgabentexte_test
 #include "app/aufgabentexte.h"
-#include "app/katalog.h"
 #include "exercises/base/zufall.h"
 #include "support/fensterfixture.h"
+#include "testrun/katalog.h"
 
 #include <cstdio>
 #include <cstdlib>
