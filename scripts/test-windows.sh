@@ -71,7 +71,8 @@ export WINEPREFIX=$bau/wine-installer
 neues_prefix "$WINEPREFIX"
 wine "$bau/Kelvora-Setup-$version.exe" /S </dev/null
 wineserver -w
-benutzer=$(find "$WINEPREFIX/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -1)
+benutzer=$(find "$WINEPREFIX/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public |
+  head -1)
 ziel=$benutzer/AppData/Local/Programs/Kelvora
 verknuepfung="$benutzer/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Kelvora.lnk"
 for f in "$ziel/kelvora.exe" "$ziel/platforms/qwindows.dll" "$ziel/fonts/FreeSans.ttf" \
@@ -86,7 +87,8 @@ exec 3>"$tmp/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset >"$tmp/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$tmp/display")"
+DISPLAY=":$(head -n1 "$tmp/display")"
+export DISPLAY
 # Only Wine's own fonts, as on a Windows PC without Debian's: the program brings its own. Only
 # its own DLLs: the prefix knows no other folder.
 printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$tmp/fonts.conf"
@@ -95,7 +97,8 @@ kelvora_pid=$!
 fenster=
 for _ in $(seq 600); do
   if xwininfo -root -tree 2>/dev/null | grep -q '"Kelvora"'; then
-    fenster=$(xwininfo -name Kelvora | sed -n 's/^ *Width: //p')x$(xwininfo -name Kelvora | sed -n 's/^ *Height: //p')
+    fenster=$(xwininfo -name Kelvora | sed -n 's/^ *Width: \([0-9]*\)/\1/p; s/^ *Height: /x/p' |
+      tr -d '\n')
     break
   fi
   kill -0 "$kelvora_pid" 2>/dev/null || break

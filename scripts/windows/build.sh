@@ -64,7 +64,8 @@ cmake_windows=(-G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=R
 # GoogleTest from Debian's source, static, into the tree of extra Windows libraries.
 if [ ! -f "$bau/zusatz/lib/libgtest.a" ]; then
   schritt "GoogleTest"
-  cmake -S /usr/src/googletest -B "$bau/googletest" "${cmake_windows[@]}" -DBUILD_GMOCK=OFF >/dev/null
+  cmake -S /usr/src/googletest -B "$bau/googletest" "${cmake_windows[@]}" -DBUILD_GMOCK=OFF \
+    >/dev/null
   cmake --build "$bau/googletest" -j "$jobs" >/dev/null
   cmake --install "$bau/googletest" >/dev/null
 fi
@@ -86,9 +87,12 @@ if [ "$bench" = ON ] && [ ! -f "$bau/zusatz/lib/libbenchmark.a" ]; then
   fi
   rm -rf "$bau/benchmark-quelle"
   mkdir -p "$bau/benchmark-quelle"
-  (cd "$bau/benchmark-quelle" && apt-get "${aptopt[@]}" source -qq "benchmark=$bversion" >/dev/null)
+  (cd "$bau/benchmark-quelle" &&
+    apt-get "${aptopt[@]}" source -qq "benchmark=$bversion" >/dev/null 2>&1)
   bquelle=$(find "$bau/benchmark-quelle" -mindepth 1 -maxdepth 1 -type d -name 'benchmark-*')
-  cmake -S "$bquelle" -B "$bau/benchmark" "${cmake_windows[@]}" -DBENCHMARK_ENABLE_TESTING=OFF \
+  # Debian's patches leave the version to the build, as its own rules do.
+  cmake -S "$bquelle" -B "$bau/benchmark" "${cmake_windows[@]}" -DGIT_VERSION="${bversion%%-*}" \
+    -DBENCHMARK_ENABLE_TESTING=OFF \
     -DBENCHMARK_ENABLE_GTEST_TESTS=OFF -DBENCHMARK_ENABLE_WERROR=OFF \
     -DBENCHMARK_ENABLE_INSTALL=ON >/dev/null
   cmake --build "$bau/benchmark" -j "$jobs" >/dev/null
@@ -100,7 +104,8 @@ fi
 schriftdateien=()
 while IFS= read -r f; do
   schriftdateien+=("$f")
-done < <(dpkg -L fonts-freefont-ttf fonts-liberation2 | grep -E '/(FreeSans[A-Za-z]*|LiberationSans-[A-Za-z]*)\.ttf$' | sort)
+done < <(dpkg -L fonts-freefont-ttf fonts-liberation2 |
+  grep -E '/(FreeSans[A-Za-z]*|LiberationSans-[A-Za-z]*)\.ttf$' | sort)
 rm -rf "$bau/schriften"
 mkdir -p "$bau/schriften"
 cp "${schriftdateien[@]}" "$bau/schriften/"
@@ -161,7 +166,8 @@ cp $laufzeit "$ordner/"
 # Reproducible packages: every file, and the time stamp inside each PE file, dated to the
 # last commit.
 stempel=$(git log -1 --format=%ct 2>/dev/null || date +%s)
-SOURCE_DATE_EPOCH=$stempel "$strip" --strip-unneeded "$ordner"/*.exe "$ordner"/*.dll "$ordner"/*/*.dll
+SOURCE_DATE_EPOCH=$stempel "$strip" --strip-unneeded "$ordner"/*.exe "$ordner"/*.dll \
+  "$ordner"/*/*.dll
 cp "${schriftdateien[@]}" "$ordner/fonts/"
 # Qt's own buttons and boxes in German, as on Debian (qt6-translations-l10n).
 cp /usr/share/qt6/translations/qtbase_de.qm "$ordner/translations/"

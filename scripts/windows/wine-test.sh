@@ -20,7 +20,8 @@ export QT_ENABLE_REGEXP_JIT=0
 # drive is taken as relative).
 if [ -n "${KELVORA_GTEST_ERGEBNISSE:-}" ]; then
   mkdir -p "$KELVORA_GTEST_ERGEBNISSE"
-  export GTEST_OUTPUT="xml:Z:$KELVORA_GTEST_ERGEBNISSE/$(basename "$1" .exe)-$$.xml"
+  GTEST_OUTPUT="xml:Z:$KELVORA_GTEST_ERGEBNISSE/$(basename "$1" .exe)-$$.xml"
+  export GTEST_OUTPUT
 fi
 # Where the tests find the Linux side of a Windows path (tests/support/pdfleser.h).
 export KELVORA_WINE_LAUFWERKE=$WINEPREFIX/dosdevices
@@ -29,10 +30,11 @@ for name in $(compgen -e); do
     export "WINE$name=${!name}"
   fi
 done
-# Parallel tests share one prefix and its server: the first one makes the prefix, and the
-# server is started apart, for a while beyond the last test, and not from a test's own wine,
-# whose output pipes it would keep open until it ends.
+# Parallel tests share one prefix and its server: the first one makes the prefix. The server
+# (kept for a while beyond the last test) and Wine's own services are started apart, not from
+# a test's own wine, whose output pipes they would keep open until they end.
 mkdir -p "$WINEPREFIX"
+# shellcheck disable=SC2016
 flock -o "$WINEPREFIX.lock" sh -c '[ -f "$WINEPREFIX/system.reg" ] || wine wineboot -i
-  wineserver -p30 || true' </dev/null >/dev/null 2>&1
+  wineserver -p30 && wine wineboot || true' </dev/null >/dev/null 2>&1
 exec wine "$@"
