@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what Kelvora needs to build, run and test on Debian 12, only when something is missing.
+# Installs what Kelvora needs to build, run and test on Debian 12, and the packages named as
+# arguments, only when something is missing.
 # Quiet when everything is already there. Needs root (or sudo) for apt-get.
-# usage: deps.sh [windows]
 set -euo pipefail
 
 pakete=(
@@ -13,14 +13,8 @@ pakete=(
   fonts-dejavu-core fonts-liberation2 fonts-freefont-ttf desktop-file-utils appstream dpkg-dev file poppler-utils
   libxcb1-dev libxcb-randr0-dev x11-xserver-utils lintian
 )
-# `deps.sh windows`: also the Windows build and its tests under Wine (scripts/windows/build.sh,
-# scripts/test-windows.sh).
-if [ "${1:-}" = windows ]; then
-  pakete+=(
-    mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix nsis librsvg2-bin icoutils
-    zip wine wine64
-  )
-fi
+# A stage script may need more: its packages come as arguments.
+pakete+=("$@")
 
 fehlend=()
 for p in "${pakete[@]}"; do

@@ -11,6 +11,7 @@ cd "$(dirname "$0")/.."
 start=$(date +%s)
 schritt() { echo "== $1 ($(($(date +%s) - start)) s)"; }
 
+scripts/deps.sh wine wine64
 scripts/windows/build.sh --ohne-bench
 bau=$(cd "${KELVORA_WINDOWS_BAU:-build/windows}" && pwd)
 version=$(sed -n 's/^project(kelvora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)

@@ -20,7 +20,9 @@ for a in "$@"; do
   esac
 done
 
-scripts/deps.sh windows
+# The cross compiler, NSIS, and librsvg and icoutils for the icon.
+scripts/deps.sh mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix nsis \
+  librsvg2-bin icoutils zip
 
 bau=${KELVORA_WINDOWS_BAU:-$quelle/build/windows}
 mkdir -p "$bau"
