@@ -445,7 +445,7 @@ TEST_F(TmarkierenTasten, KeysAndClicksMakeTheSameMark)
         ASSERT_EQ(aufgabe().anzahl, 1);
         EXPECT_EQ(aufgabe().punkte[1].x, perTaste.x);
         EXPECT_EQ(aufgabe().punkte[1].y, perTaste.y);
-        EXPECT_EQ(TPixelpunkt(perTaste.x, perTaste.y), g.pixel);
+        EXPECT_EQ((TPixelpunkt {perTaste.x, perTaste.y}), g.pixel);
         // And a click removes what a key made, and the other way round.
         markiere();
         EXPECT_EQ(aufgabe().anzahl, 0) << g.cursorX << "," << g.cursorY;
@@ -476,6 +476,42 @@ TEST_F(TmarkierenTasten, DestroyingDetachesTheKeys)
     EXPECT_FALSE(form->Image1.onKeyDown);
     EXPECT_FALSE(form->Image1.fokussierbar());
     EXPECT_FALSE(form->Image1.fadenkreuz());
+}
+
+struct Markenhinweis
+{
+    std::vector<std::pair<double, double>> marken; // in units
+    std::string hinweis;
+};
+
+// y = x²-2x+1: which marks get which hint. Marks following y = x²+2x+1, the equation with the
+// sign of b flipped, get the rule of that sign; a single mark off the parabola is named.
+TEST_F(TmarkierenTest, HintNamesTheStudentsOwnPointOffTheParabola)
+{
+    stelleBeispiel();
+    const std::string b = hinweis::vorzeichenB.text;
+    const Markenhinweis faelle[] = {
+        {{{1, 0}, {0, 1}, {2, 1}}, ""},
+        {{{1, 0}, {0, 1}, {2, 3}}, "Der Punkt (2|3) liegt nicht auf der Parabel."},
+        {{{0.5, 0.5}, {0, 1}, {2, 1}}, "Der Punkt (0,5|0,5) liegt nicht auf der Parabel."},
+        {{{1, 0}, {-1, 2}, {-2, -2}}, "Der Punkt (-1|2) liegt nicht auf der Parabel."},
+        {{{-1, 0}, {-2, 1}, {1, 0}}, b},
+        {{{-1, 0}, {-2, 1}, {-3, 4}}, b},
+        {{{-1, 0}, {0, 1}, {2, 1}}, "Der Punkt (-1|0) liegt nicht auf der Parabel."},
+        {{{1, 0}, {0, 1}}, ""},
+    };
+    Taufgabe &a = *form->aufgabe;
+    for (const Markenhinweis &m : faelle) {
+        for (const auto &[x, y] : m.marken)
+            klicke(pixelVon(x, y));
+        a.ungueltig = false;
+        a.korrekt = false;
+        a.bewerten();
+        EXPECT_EQ(a.fehlerhinweis().text, m.hinweis) << "first mark " << m.marken[0].first;
+        for (auto p = m.marken.rbegin(); p != m.marken.rend(); ++p)
+            klicke(pixelVon(p->first, p->second));
+        ASSERT_EQ(aufgabe().anzahl, 0);
+    }
 }
 
 } // namespace
