@@ -1,7 +1,9 @@
 #include "app/start.h"
 
 #include "app/tform1.h"
+#ifndef _WIN32
 #include "app/txbildschirm.h"
+#endif
 #include "dialogs/taufgabentypen.h"
 #include "dialogs/tloesungsblatt.h"
 #include "ui/schrift.h"
@@ -23,6 +25,7 @@
 
 namespace kelvora {
 
+#ifndef _WIN32
 namespace {
 
 std::string umgebung(const char *name)
@@ -211,9 +214,18 @@ std::string plattformFehlt(const TStartumgebung &u)
         + "\" does not start. Is its plugin missing (for Wayland the package qt6-wayland), or "
           "does the session not answer?\n";
 }
+#endif
 
 int starteProgramm(int argc, char **argv)
 {
+    std::optional<QApplication> app;
+#ifdef _WIN32
+    // Windows always has a screen, and Qt scales each monitor by the user's own setting there.
+    app.emplace(argc, argv);
+    // Windows has neither face of the layout: they come with the program.
+    ladeSchriften(
+        (QCoreApplication::applicationDirPath() + QStringLiteral("/fonts")).toStdString());
+#else
     const TStartumgebung u = startumgebung(argc, argv);
     // Without a display Qt's own message is cryptic; say plainly what is missing.
     if (u.plattform.empty() && u.anzeige.empty() && u.waylandAnzeige.empty()) {
@@ -242,7 +254,6 @@ int starteProgramm(int argc, char **argv)
         }
     }
     const std::string fehlt = plattformFehlt(u);
-    std::optional<QApplication> app;
     {
         TPlattformwache wache(fehlt);
         app.emplace(argc, argv);
@@ -256,6 +267,7 @@ int starteProgramm(int argc, char **argv)
             app.emplace(argc, argv);
         }
     }
+#endif
     QApplication::setApplicationName(QStringLiteral("Kelvora"));
     QApplication::setDesktopFileName(QStringLiteral("de.kelvora.Kelvora"));
     setzeProgrammschrift();

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -465,16 +466,29 @@ private:
     QByteArray alt, altKonfig;
 };
 
+// The documents folder the program should start in, with the test's home folder: on Windows
+// the user's own, which does not follow HOME.
+QString dokumente([[maybe_unused]] const Heimordner &heim)
+{
+#ifdef _WIN32
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+#else
+    return heim.ort.filePath(QStringLiteral("Documents"));
+#endif
+}
+
 TEST_F(Rueckblick, SavesThePdfWhereTheUserSaysStartingInTheDocumentsFolder)
 {
+#ifndef _WIN32
     {
         // Made before the call: the operands of EXPECT_EQ have no order of evaluation.
         const Heimordner ohne(false);
         EXPECT_EQ(TAuswertung::vorschlagsordner(), ohne.ort.path().toStdString())
             << "without a documents folder, the home folder";
     }
+#endif
     Heimordner heim(true);
-    EXPECT_EQ(TAuswertung::vorschlagsordner(), heim.ort.filePath("Documents").toStdString());
+    EXPECT_EQ(TAuswertung::vorschlagsordner(), dokumente(heim).toStdString());
     spieleTest();
     fenster.fuelle(form->protokoll);
     fenster.show();
@@ -489,8 +503,7 @@ TEST_F(Rueckblick, SavesThePdfWhereTheUserSaysStartingInTheDocumentsFolder)
     // Cancelled: nothing is written.
     QTest::mouseClick(fenster.bt_pdf, Qt::LeftButton);
     const TZeitpunkt t = form->protokoll.beginn();
-    EXPECT_EQ(
-        vorschlag, heim.ort.filePath(QStringLiteral("Documents/")).toStdString() + dateiname(t));
+    EXPECT_EQ(vorschlag, (dokumente(heim) + QStringLiteral("/")).toStdString() + dateiname(t));
     EXPECT_TRUE(QDir(heim.ort.filePath("Documents")).isEmpty());
     EXPECT_TRUE(fenster.lb_status->text().isEmpty());
 
@@ -499,8 +512,8 @@ TEST_F(Rueckblick, SavesThePdfWhereTheUserSaysStartingInTheDocumentsFolder)
     EXPECT_TRUE(warnungen.empty());
     ASSERT_TRUE(QFileInfo::exists(ziel));
     // The folder too: a student who looks for the file knows where.
-    const std::string status
-        = "Gespeichert: Test 1.pdf im Ordner " + heim.ort.filePath("Documents").toStdString();
+    const std::string status = "Gespeichert: Test 1.pdf im Ordner "
+        + QDir::toNativeSeparators(heim.ort.filePath("Documents")).toStdString();
     EXPECT_EQ(fenster.lb_status->text().toStdString(), status);
     EXPECT_EQ(gezeigterTip(fenster.lb_status->toolTip()), status);
     const std::string text = pdfText(ziel);
@@ -553,7 +566,8 @@ TEST_F(Rueckblick, AFailedSaveSaysWhyAndAsksForAnotherPlace)
         "schon einen Ordner.\nBitte einen anderen Ort oder Namen wählen.");
     // Asked again at once, without starting over; the folder cannot take that name.
     ASSERT_EQ(vorschlaege.size(), 2u);
-    EXPECT_EQ(vorschlaege[1], heim.ort.filePath(QStringLiteral("Documents/a.pdf")).toStdString());
+    EXPECT_EQ(
+        vorschlaege[1], QDir(dokumente(heim)).filePath(QStringLiteral("a.pdf")).toStdString());
     EXPECT_TRUE(fenster.isVisible());
     EXPECT_TRUE(fenster.lb_status->text().isEmpty());
     EXPECT_EQ(QDir(ort.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
@@ -643,7 +657,7 @@ TEST_F(Rueckblick, TheNameGoesIntoThePdfAndTheFileNameAndNowhereElse)
     fenster.fuelle(form->protokoll);
     fenster.show();
     QTest::keyClicks(fenster.ed_name, QStringLiteral("Mia Muster, 9b"));
-    const QDir dokumente(heim.ort.filePath(QStringLiteral("Documents")));
+    const QDir dok(dokumente(heim));
     std::vector<std::string> vorschlaege;
     const TDateiwahlfang fang([&](const std::string &, const std::string &v) {
         vorschlaege.push_back(v);
@@ -651,8 +665,7 @@ TEST_F(Rueckblick, TheNameGoesIntoThePdfAndTheFileNameAndNowhereElse)
     });
     QTest::mouseClick(fenster.bt_pdf, Qt::LeftButton);
     const std::string erster
-        = dokumente.filePath(qs(dateiname(form->protokoll.beginn(), "Mia-Muster-9b")))
-              .toStdString();
+        = dok.filePath(qs(dateiname(form->protokoll.beginn(), "Mia-Muster-9b"))).toStdString();
     ASSERT_EQ(vorschlaege, std::vector<std::string> {erster});
     ASSERT_TRUE(QFileInfo::exists(qs(erster)));
     const std::string text = pdfText(qs(erster));
@@ -671,11 +684,16 @@ TEST_F(Rueckblick, TheNameGoesIntoThePdfAndTheFileNameAndNowhereElse)
     form->bt_abbruch.click();
     fenster.fuelle(form->protokoll);
     EXPECT_EQ(fenster.ed_name->text(), "Mia Muster, 9b");
+#ifndef _WIN32
     // Nothing but the two PDFs was written: no settings, no history.
-    EXPECT_EQ(dokumente.entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(dok.entryList(QDir::Files).size(), 2);
     EXPECT_EQ(
         QDir(heim.ort.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
         QStringList {"Documents"});
+#endif
+    // On Windows they went to the user's own documents folder.
+    for (const std::string &pdf : vorschlaege)
+        QFile::remove(qs(pdf));
 }
 
 // A name pasted from anywhere: slashes, dots, control characters, far too long.
@@ -718,7 +736,7 @@ TEST_F(Rueckblick, AHostileNameStaysInItsPlace)
     });
     QTest::mouseClick(fenster.bt_pdf, Qt::LeftButton);
     const QFileInfo info(qs(vorschlag));
-    EXPECT_EQ(info.absolutePath(), heim.ort.filePath(QStringLiteral("Documents")));
+    EXPECT_EQ(info.absolutePath(), dokumente(heim));
     const QString name = info.fileName();
     EXPECT_TRUE(name.startsWith(QStringLiteral("Kelvora-Auswertung-x-x-")));
     EXPECT_FALSE(name.contains(QStringLiteral(".."))) << name.toStdString();

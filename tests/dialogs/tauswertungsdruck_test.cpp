@@ -16,7 +16,9 @@
 #include <cstdlib>
 #include <map>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 namespace kelvora::test {
 namespace {
@@ -508,8 +510,12 @@ TEST_F(Druck, SchreibgeschuetzterOrdnerSaysSoAndLeavesNoFile)
     if (const char *nurLesen = std::getenv("KELVORA_SCHREIBGESCHUETZTER_ORDNER")) {
         ordner = QString::fromUtf8(nurLesen);
     } else {
+#ifdef _WIN32
+        GTEST_SKIP() << "a folder's read-only attribute does not stop writing on Windows";
+#else
         if (geteuid() == 0)
             GTEST_SKIP() << "root writes into any folder; needs a read-only file system";
+#endif
         ordner = pfad("gesperrt");
         ASSERT_TRUE(QDir(ort.path()).mkdir(QStringLiteral("gesperrt")));
         ASSERT_TRUE(QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner));

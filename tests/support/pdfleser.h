@@ -6,9 +6,89 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+#endif
+
 #include <string>
 
 namespace kelvora::test {
+
+// What one of poppler's programs did: whether it ended in time, its status and its output.
+struct TPopplerLauf
+{
+    bool fertig = false;
+    int status = -1;
+    std::string ausgabe, fehler;
+};
+
+#ifndef _WIN32
+inline TPopplerLauf poppler(const QString &programm, const QStringList &argumente)
+{
+    QProcess p;
+    p.start(programm, argumente);
+    const bool fertig = p.waitForFinished(30000);
+    return {fertig, p.exitCode(), p.readAllStandardOutput().toStdString(),
+        p.readAllStandardError().toStdString()};
+}
+#else
+// Under Wine, the Linux path of a Windows one: each drive is a link in the prefix's dosdevices
+// folder (the test runner names it in KELVORA_WINE_LAUFWERKE).
+inline QString linuxPfad(const QString &pfad)
+{
+    const QString p = QDir::fromNativeSeparators(pfad);
+    return qEnvironmentVariable("KELVORA_WINE_LAUFWERKE") + QStringLiteral("/")
+        + p.left(2).toLower() + p.mid(2);
+}
+
+// Poppler runs on the Linux side: Wine starts a Linux program but cannot wait for it or read its
+// output, so a script writes the output into files, the status last, and the test waits for that.
+inline TPopplerLauf poppler(const QString &programm, const QStringList &argumente)
+{
+    TPopplerLauf lauf;
+    if (qEnvironmentVariableIsEmpty("KELVORA_WINE_LAUFWERKE")) {
+        ADD_FAILURE() << "poppler's programs are reached only from Wine";
+        return lauf;
+    }
+    QTemporaryDir ort;
+    auto wort = [](const QString &w) {
+        return QStringLiteral("'")
+            + QString(w).replace(QStringLiteral("'"), QStringLiteral("'\\''"))
+            + QStringLiteral("'");
+    };
+    QString befehl = programm;
+    for (const QString &a : argumente)
+        befehl += QStringLiteral(" ")
+            + wort(a.size() > 2 && a[1] == QLatin1Char(':') ? linuxPfad(a) : a);
+    const QString aus = ort.filePath(QStringLiteral("aus")),
+                  fehler = ort.filePath(QStringLiteral("fehler")),
+                  status = ort.filePath(QStringLiteral("status"));
+    QFile skript(ort.filePath(QStringLiteral("lauf.sh")));
+    if (!skript.open(QIODevice::WriteOnly))
+        return lauf;
+    skript.write(
+        QStringLiteral("%1 >%2 2>%3\necho $? >%4.neu\nmv %4.neu %4\n")
+            .arg(befehl, wort(linuxPfad(aus)), wort(linuxPfad(fehler)), wort(linuxPfad(status)))
+            .toUtf8());
+    skript.close();
+    if (!QProcess::startDetached(QStringLiteral("/bin/sh"), {linuxPfad(skript.fileName())}))
+        return lauf;
+    for (QDeadlineTimer frist(30000); !QFile::exists(status) && !frist.hasExpired();)
+        QThread::msleep(5);
+    auto lies = [](const QString &datei) {
+        QFile f(datei);
+        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+    };
+    lauf.fertig = QFile::exists(status);
+    lauf.status = lauf.fertig ? std::stoi(lies(status)) : -1;
+    lauf.ausgabe = lies(aus);
+    lauf.fehler = lies(fehler);
+    return lauf;
+}
+#endif
 
 // The text of a PDF as pdftotext reads it, of one page (from 1) or of all (0).
 inline std::string pdfText(const QString &pfad, int seite = 0)
@@ -18,23 +98,21 @@ inline std::string pdfText(const QString &pfad, int seite = 0)
         argumente << QStringLiteral("-f") << QString::number(seite) << QStringLiteral("-l")
                   << QString::number(seite);
     argumente << pfad << QStringLiteral("-");
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), argumente);
-    EXPECT_TRUE(p.waitForFinished(30000)) << "pdftotext";
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    return p.readAllStandardOutput().toStdString();
+    const TPopplerLauf p = poppler(QStringLiteral("pdftotext"), argumente);
+    EXPECT_TRUE(p.fertig) << "pdftotext";
+    EXPECT_EQ(p.status, 0) << p.fehler;
+    return p.ausgabe;
 }
 
 // The images of a PDF as pdfimages lists them, one line each with its fields single-spaced.
 inline QStringList pdfBilder(const QString &pfad)
 {
-    QProcess p;
-    p.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pfad});
-    EXPECT_TRUE(p.waitForFinished(30000)) << "pdfimages";
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const TPopplerLauf p = poppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pfad});
+    EXPECT_TRUE(p.fertig) << "pdfimages";
+    EXPECT_EQ(p.status, 0) << p.fehler;
     QStringList bilder;
     // Two lines of headings first.
-    for (const QString &z : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n').mid(2))
+    for (const QString &z : QString::fromStdString(p.ausgabe).split(u'\n').mid(2))
         if (!z.trimmed().isEmpty())
             bilder << z.simplified();
     return bilder;
@@ -45,13 +123,12 @@ inline QImage pdfSeite(const QString &pfad, int seite, int dpi)
 {
     QTemporaryDir ort;
     const QString ziel = ort.filePath(QStringLiteral("seite"));
-    QProcess p;
-    p.start(QStringLiteral("pdftoppm"),
+    const TPopplerLauf p = poppler(QStringLiteral("pdftoppm"),
         {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), QString::number(seite),
             QStringLiteral("-l"), QString::number(seite), QStringLiteral("-png"),
             QStringLiteral("-singlefile"), pfad, ziel});
-    EXPECT_TRUE(p.waitForFinished(30000)) << "pdftoppm";
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_TRUE(p.fertig) << "pdftoppm";
+    EXPECT_EQ(p.status, 0) << p.fehler;
     return QImage(ziel + QStringLiteral(".png"));
 }
 
