@@ -206,8 +206,8 @@ TEST_F(Druck, ExercisesAreNeverCutAcrossAPageBreak)
     ASSERT_EQ(druck.speichere(datei.toStdString()), "");
     const int seiten = druck.seitenzahl();
     ASSERT_GE(seiten, 4);
-    // The sheet less its margins and the foot with the page number.
-    const double oben = 15, unten = 297 - 12 - 9;
+    // The sheet less its margins and the foot with the name and the page number.
+    const double oben = 15, unten = 297 - 12 - 7;
     int seite = 0;
     double bisher = 0;
     for (const TAuswertungsdruck::TPlatz &pl : druck.plaetze()) {
