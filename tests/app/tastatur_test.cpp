@@ -64,10 +64,13 @@ TEST_F(Tastatur, ReviewWithoutMouse)
     TAuswertung fenster(form.get());
     form->Auswertung = &fenster;
     stelle(23);
-    QTest::keyClicks(form->Edit1.widget(), "1");
+    // A y-value no draw gives: wrong whatever the clock drew, so that "Fehler üben" is enabled
+    // and takes its place in the Tab order.
+    QTest::keyClicks(form->Edit1.widget(), "-98765");
     taste(Qt::Key_Return);
     form->bt_abbruch.click();
     ASSERT_TRUE(form->Auswertung1.enabled());
+    ASSERT_EQ(form->protokoll.aufgaben().at(0).urteil, TUrteil::falsch);
     bool gesehen = false;
     QTimer::singleShot(0, [&] {
         ASSERT_EQ(QApplication::activeModalWidget(), &fenster);
