@@ -128,6 +128,13 @@ public:
     TPlattformwache(const TPlattformwache &) = delete;
     TPlattformwache &operator=(const TPlattformwache &) = delete;
 
+    // Ends the start as a platform that cannot start does: the program's words, none of Qt's.
+    void gibAuf(const std::string &meldung)
+    {
+        std::fputs(meldung.c_str(), stderr);
+        gehalten.clear();
+    }
+
 private:
     struct TGehalten
     {
@@ -191,12 +198,18 @@ std::string xServerFehlt(const TStartumgebung &u)
         + u.anzeige + ": no X server answers there, or it does not admit Kelvora.\n";
 }
 
-std::string plattformFehlt(const TStartumgebung &u)
+// The name of the platform Qt starts, without its options ("linuxfb:fb=/dev/fb1").
+std::string plattformName(const TStartumgebung &u)
 {
     // Without a choice Qt starts Wayland where its plugin is there, X otherwise.
-    std::string plattform = u.plattform;
-    if (plattform.empty())
-        plattform = waylandSitzung(u) && u.waylandModul ? "wayland" : "xcb";
+    if (u.plattform.empty())
+        return waylandSitzung(u) && u.waylandModul ? "wayland" : "xcb";
+    return u.plattform.substr(0, u.plattform.find(':'));
+}
+
+std::string plattformFehlt(const TStartumgebung &u)
+{
+    const std::string plattform = plattformName(u);
     if (plattform.starts_with("xcb"))
         return xServerFehlt(u);
     std::string anzeige;
@@ -210,6 +223,15 @@ std::string plattformFehlt(const TStartumgebung &u)
         + de + ": the Qt platform \"" + plattform
         + "\" does not start. Is its plugin missing (for Wayland the package qt6-wayland), or "
           "does the session not answer?\n";
+}
+
+std::string bildschirmFehlt(const TStartumgebung &u)
+{
+    const std::string plattform = plattformName(u);
+    return "Kelvora kann die Anzeige nicht öffnen: Die Qt-Plattform „" + plattform
+        + "“ findet keinen Bildschirm.\n"
+          "Kelvora cannot open the display: the Qt platform \""
+        + plattform + "\" finds no screen.\n";
 }
 
 int starteProgramm(int argc, char **argv)
@@ -241,19 +263,26 @@ int starteProgramm(int argc, char **argv)
             break;
         }
     }
-    const std::string fehlt = plattformFehlt(u);
     std::optional<QApplication> app;
-    {
-        TPlattformwache wache(fehlt);
+    // Some platforms start without a screen (the frame buffer without its device); Qt then
+    // ends the process with abort() at the first window.
+    auto starteQt = [&]() {
+        TPlattformwache wache(plattformFehlt(u));
         app.emplace(argc, argv);
-    }
+        if (!QGuiApplication::screens().isEmpty())
+            return true;
+        wache.gibAuf(bildschirmFehlt(u));
+        return false;
+    };
+    if (!starteQt())
+        return 2;
     // Only where the screen could not be read before: start once more with the scale.
     if (weg == TMassstabWeg::probestart) {
         if (const int k = massstabVonQt(); k > 1) {
             app.reset();
             setzeMassstab(k);
-            TPlattformwache wache(fehlt);
-            app.emplace(argc, argv);
+            if (!starteQt())
+                return 2;
         }
     }
     QApplication::setApplicationName(QStringLiteral("Kelvora"));

@@ -33,6 +33,8 @@ TMassstabWeg massstabWeg(const TStartumgebung &u);
 // Qt's platform does not start at all.
 std::string xServerFehlt(const TStartumgebung &u);
 std::string plattformFehlt(const TStartumgebung &u);
+// The message for a platform that starts but finds no screen.
+std::string bildschirmFehlt(const TStartumgebung &u);
 
 // Program start: the four windows in their order, then the event loop. Returns 2 when there is
 // no display to show the window on.

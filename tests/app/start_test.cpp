@@ -194,6 +194,13 @@ TEST(Anzeige, MessagesNameWhatCannotBeOpened)
     const std::string e = plattformFehlt({.plattform = "eglfs"});
     EXPECT_TRUE(e.starts_with("Kelvora kann die Anzeige nicht öffnen: Die Qt-Plattform „eglfs“"))
         << e;
+    // The platform's options are not part of its name.
+    EXPECT_EQ(plattformFehlt({.plattform = "eglfs:physicalwidth=300"}), e);
+
+    EXPECT_EQ(bildschirmFehlt({.plattform = "linuxfb:fb=/dev/fb1"}),
+        "Kelvora kann die Anzeige nicht öffnen: Die Qt-Plattform „linuxfb“ findet keinen "
+        "Bildschirm.\nKelvora cannot open the display: the Qt platform \"linuxfb\" finds no "
+        "screen.\n");
 }
 
 } // namespace
