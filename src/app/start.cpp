@@ -1,6 +1,7 @@
 #include "app/start.h"
 
 #include "app/tform1.h"
+#include "app/tsignalwache.h"
 #include "app/txbildschirm.h"
 #include "dialogs/taufgabentypen.h"
 #include "dialogs/tloesungsblatt.h"
@@ -296,6 +297,7 @@ int starteProgramm(int argc, char **argv)
             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtDeutsch);
 
+    const TSignalwache signale;
     TForm1 form;
     TAufgabentypen aufgabentypen(&form);
     Tloesungsblatt loesungsblatt(&form);

@@ -139,8 +139,10 @@ std::string TAuswertungsdruck::speichere(const std::string &pfad)
             qs("Kelvora – Auswertung des Tests vom " + datumText(protokoll.beginn())));
         drucke(schreiber);
     }
-    // Laying out a long test takes a while: look again before the file takes the name.
-    if (std::string nein = keineDatei(name); !nein.empty()) {
+    // Broken off, or something else lies at the name by now (laying out a long test takes a
+    // while): the save file goes, and whatever is at the name stays.
+    if (std::string nein = abgebrochen() ? "Das Speichern wurde abgebrochen." : keineDatei(name);
+        !nein.empty()) {
         datei.cancelWriting();
         datei.commit();
         return nein;
@@ -251,6 +253,8 @@ void TAuswertungsdruck::drucke(QPagedPaintDevice &geraet)
     };
     std::vector<Block> bloecke;
     for (const TProtokollaufgabe &a : protokoll.aufgaben()) {
+        if (abgebrochen())
+            return;
         Block b {&a, {}, {}, 0, breite - 2 * innen};
         if (!a.bild.leer() && a.bild.breite() > 0 && a.bild.hoehe() > 0) {
             b.bild = QSizeF(a.bild.breite(), a.bild.hoehe())
@@ -318,6 +322,8 @@ void TAuswertungsdruck::drucke(QPagedPaintDevice &geraet)
 
     int aktuelleSeite = 0;
     for (std::size_t i = 0; i < bloecke.size(); ++i) {
+        if (abgebrochen())
+            return;
         const Block &b = bloecke[i];
         if (platz[i].seite != aktuelleSeite) {
             geraet.newPage();

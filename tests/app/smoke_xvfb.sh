@@ -3,7 +3,7 @@
 # which on this 1920x1080 screen must come up at twice its size (at least 2 x 648 pixels).
 # Also checks that without any display, with a display where no X server answers, with a
 # platform that cannot start and with one that finds no screen, the program says so in its own
-# words and ends with status 2.
+# words and ends with status 2, and that SIGTERM ends the program with status 0.
 set -u
 programm="$1"
 
@@ -54,6 +54,13 @@ for _ in $(seq 150); do
     breite=$(xwininfo -name Kelvora | sed -n 's/^ *Width: //p')
     [ "$breite" -ge 1296 ] || { echo "window Kelvora is $breite pixels wide, not scaled"; exit 1; }
     echo "window Kelvora is up, $breite pixels wide"
+    # The session ends: the program quits by itself, as its window's close would.
+    kill -TERM "$pid"
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$pid" 2>/dev/null && { echo "still running after SIGTERM"; exit 1; }
+    wait "$pid"
+    status=$?
+    [ "$status" -eq 0 ] || { echo "status $status after SIGTERM"; cat "$tmp/prog.log"; exit 1; }
     exit 0
   fi
   kill -0 "$pid" 2>/dev/null || { echo "program exited early"; cat "$tmp/prog.log"; exit 1; }
