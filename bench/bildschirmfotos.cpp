@@ -7,7 +7,6 @@
 // eingabehinweise.png, loesungsweg.png (the worked solution of a gutter), auswertung.png (the
 // review of a short test played with a fixed draw) and auswertung-pdf.png (the first page of
 // its PDF, rendered by pdftoppm) into ORDNER, at the scale SKALA (1 by default).
-#include "app/tfolge.h"
 #include "app/tform1.h"
 #include "dialogs/taufgabentypen.h"
 #include "dialogs/tauswertung.h"
@@ -15,6 +14,7 @@
 #include "dialogs/teingabehinweise.h"
 #include "dialogs/tloesungsblatt.h"
 #include "exercises/base/zufall.h"
+#include "testrun/tfolge.h"
 #include "ui/schrift.h"
 
 #include <QApplication>
@@ -67,6 +67,8 @@ int main(int argc, char **argv)
     form.Eingabehinweise = &eingabehinweise;
     form.setzeLoesungsblatt(&loesungsblatt);
     form.Timer1.setEnabled(false);
+    // The same pictures on every run: the review shows when the test began.
+    form.uhr = [] { return kelvora::TZeitpunkt {2026, 12, 25, 15, 1}; };
     form.setWindowState(Qt::WindowNoState);
     form.resize(648, 460);
     form.show();

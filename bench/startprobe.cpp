@@ -11,8 +11,8 @@
 //                                   ns), then VmHWM and VmRSS in kB after start, after 1000
 //                                   and 2000
 #include "app/start.h"
-#include "app/tfolge.h"
 #include "app/tform1.h"
+#include "testrun/tfolge.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -88,7 +88,7 @@ public:
         auto *form = dynamic_cast<kelvora::TForm1 *>(w);
         if (form) {
             kelvora::TAufgabenmenge alle;
-            for (int id = 1; id <= 103; ++id)
+            for (int id = 1; id <= kelvora::hoechsteId; ++id)
                 alle.set(id);
             form->folge = std::make_unique<kelvora::TFolge>(alle);
             form->N30Minuten1.click();

@@ -3,9 +3,9 @@
 // and, in the second form, let the window repaint what changed; the third forces a repaint
 // of the whole window and reports the median and the worst single "weiter" of each id. The
 // record of the test is on throughout, as in the program; BM_Protokoll measures what it keeps.
-#include "app/tfolge.h"
 #include "app/tform1.h"
 #include "exercises/base/zufall.h"
+#include "testrun/tfolge.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -125,7 +125,7 @@ void BM_Protokoll(benchmark::State &state)
 {
     for (auto _ : state) {
         kelvora::TAufgabenmenge alle;
-        for (int id = 1; id <= 103; ++id)
+        for (int id = 1; id <= kelvora::hoechsteId; ++id)
             alle.set(id);
         fenster->folge = std::make_unique<kelvora::TFolge>(alle);
         kelvora::zufallsquelleSaeen(103);
@@ -158,7 +158,7 @@ BENCHMARK(BM_Protokoll)->Unit(benchmark::kMillisecond)->Iterations(1);
 // Every exercise id.
 void ids(benchmark::internal::Benchmark *b)
 {
-    b->DenseRange(1, 103)->Unit(benchmark::kMicrosecond);
+    b->DenseRange(1, kelvora::hoechsteId)->Unit(benchmark::kMicrosecond);
 }
 
 BENCHMARK(BM_Weiter)->Apply(ids);

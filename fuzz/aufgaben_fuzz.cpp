@@ -116,8 +116,9 @@ struct Fenster
     {
         // The window poses every exercise the way the program does, at scale 1.
         form.show();
-        setzeWarnungsfaenger([](const std::string &, const std::string &) {});
     }
+    // Warnings are caught, not shown.
+    TWarnungsfang warnungen {[](const std::string &, const std::string &) {}};
     TForm1 form;
 };
 
@@ -179,7 +180,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
 {
     Leser l(daten, groesse);
     TForm1 &f = fenster->form;
-    const int id = l.byte() % 103 + 1;
+    const int id = l.byte() % hoechsteId + 1;
     std::uint32_t keim = 0;
     for (int i = 0; i < 4; ++i)
         keim = keim << 8 | l.byte();

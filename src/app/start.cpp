@@ -1,11 +1,11 @@
 #include "app/start.h"
 
 #include "app/tform1.h"
-#include "app/tsignalwache.h"
 #include "app/txbildschirm.h"
 #include "dialogs/taufgabentypen.h"
 #include "dialogs/tloesungsblatt.h"
 #include "ui/schrift.h"
+#include "ui/tsignalwache.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

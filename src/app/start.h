@@ -36,8 +36,9 @@ std::string plattformFehlt(const TStartumgebung &u);
 // The message for a platform that starts but finds no screen.
 std::string bildschirmFehlt(const TStartumgebung &u);
 
-// Program start: the four windows in their order, then the event loop. Returns 2 when there is
-// no display to show the window on.
+// Program start: the main window with the exercise-type dialog and the solution sheet (the hints
+// and the review window are made when first opened), then the event loop. Returns 2 when there
+// is no display to show the window on.
 int starteProgramm(int argc, char **argv);
 
 } // namespace kelvora

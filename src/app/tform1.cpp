@@ -1,11 +1,11 @@
 #include "app/tform1.h"
 
-#include "app/katalog.h"
 #include "dialogs/taufgabentypen.h"
 #include "dialogs/tauswertung.h"
 #include "dialogs/teingabehinweise.h"
 #include "dialogs/tloesungsblatt.h"
 #include "exercises/base/zufall.h"
+#include "testrun/katalog.h"
 #include "ui/schrift.h"
 #include "ui/tmeldung.h"
 
@@ -287,7 +287,7 @@ void TForm1::N5Minuten1Click(const TMenuItem &sender)
     bt_abbruch.setEnabled(true);
     Aufgabentypen1.setEnabled(false);
     Auswertung1.setEnabled(false);
-    protokoll.beginne(testdauer, jetzt());
+    protokoll.beginne(testdauer, uhr());
     // Every exercise's picture goes to the record: packed when idle, not on "weiter".
     Image1.setzeVorhalten(true);
     beantwortet = true;
@@ -298,10 +298,10 @@ void TForm1::bt_weiterClick()
 {
     Timer1.setEnabled(true);
     // Only an exercise that was posed can be counted wrong (an empty selection poses none).
-    if (!beantwortet && aufgabe)
-        wertung(-1);
-    if (aufgabe)
-        protokoll.verlassen(sekunden, bildDerAufgabe());
+    if (aufgabe) {
+        bewerte(TUrteil::uebersprungen);
+        protokoll.verlassen(bildDerAufgabe());
+    }
     beantwortet = false;
     lb_meldung.hide();
     aufgabe.reset();
@@ -325,18 +325,14 @@ void TForm1::bt_okClick()
     lb_meldung.hide();
     aufgabe->ungueltig = false;
     aufgabe->bewerten();
-    protokoll.eingegeben(
-        aufgabe->eingabe(), aufgabe->ungueltig, lb_meldung.caption(), aufgabe->korrekt, sekunden);
+    protokoll.eingegeben(aufgabe->eingabe(), aufgabe->ungueltig, lb_meldung.caption());
     if (aufgabe->ungueltig)
         return;
-    if (aufgabe->korrekt) {
+    if (aufgabe->korrekt)
         setzeErgebnis(clLime, "richtig");
-        wertung(+1);
-    } else {
+    else
         setzeErgebnis(clRed, "falsch");
-        wertung(-1);
-    }
-    beantwortet = true;
+    bewerte(aufgabe->korrekt ? TUrteil::richtig : TUrteil::falsch);
     bt_ok.setEnabled(false);
     bt_ok.setDefault(false);
     bt_weiter.setDefault(true);
@@ -348,10 +344,7 @@ void TForm1::bt_lsClick()
         return;
     aufgabe->loesen();
     bt_ok.setEnabled(false);
-    protokoll.loesungGezeigt(sekunden);
-    if (!beantwortet)
-        wertung(-1);
-    beantwortet = true;
+    bewerte(TUrteil::loesungAngezeigt);
 }
 
 void TForm1::bt_vorrechnenClick()
@@ -363,10 +356,7 @@ void TForm1::bt_vorrechnenClick()
         Loesungsblatt->zeige();
     // The test may have ended while the sheet was open; the exercise is still the same.
     bt_ok.setEnabled(false);
-    protokoll.loesungswegGezeigt(sekunden);
-    if (!beantwortet)
-        wertung(-1);
-    beantwortet = true;
+    bewerte(TUrteil::loesungswegAngezeigt);
 }
 
 void TForm1::bt_abbruchClick()
@@ -399,69 +389,16 @@ void TForm1::Edit1Enter()
     lb_meldung.hide();
 }
 
-void TForm1::formVarianten(TAufgabenmenge &menge, int f) const
-{
-    const TAufgabentypen &d = *Aufgabentypen;
-    for (int s : {0, 3}) {
-        if (s == 3 && !d.cb_auchGestreckteForm.checked())
-            break;
-        if (d.cb_Normalform.checked())
-            menge.set(f + s + 1);
-        if (d.cb_faktorisierteForm.checked())
-            menge.set(f + s + 2);
-        if (d.cb_scheitelform.checked())
-            menge.set(f + s);
-    }
-}
-
 void TForm1::Aufgabentypen1Click()
 {
     if (!Aufgabentypen)
         return;
     TAufgabentypen &d = *Aufgabentypen;
-    // However the dialog was closed, its boxes are read.
+    // However the dialog was closed, its boxes are read; the selection may tick a box.
     d.zeige();
-    TAufgabenmenge menge;
-    if ((d.cb_GleichungAblesen.checked() || d.cb_ParabelpunkteMarkieren.checked())
-        && !d.cb_scheitelform.checked() && !d.cb_Normalform.checked()
-        && !d.cb_faktorisierteForm.checked())
-        d.cb_scheitelform.setChecked(true);
-    if (d.cb_GleichungAblesen.checked())
-        formVarianten(menge, 7);
-    if (d.cb_ParabelpunkteMarkieren.checked())
-        formVarianten(menge, 1);
-
-    struct Bereich
-    {
-        const TCheckBox &box;
-        int von, bis;
-    };
-    const bool brueche = d.cb_brueche.checked();
-    for (const Bereich &b : {Bereich {d.cb_scheitel, 13, 18}, Bereich {d.cb_maxmin, 63, 68},
-             Bereich {d.cb_sortieren, 19, 22}, Bereich {d.cb_ywerte, 23, 25},
-             Bereich {d.cb_yschnitt, 29, 31}, Bereich {d.cb_xwerte, 26, 28},
-             Bereich {d.cb_Nullstellen, 32, 34}, Bereich {d.cb_Vieta, 35, 35},
-             Bereich {d.cb_normal, 36, 38}, Bereich {d.cb_allgemein, 39, 41},
-             Bereich {d.cb_1parameter, 54, 56}, Bereich {d.cb_PGschnitt, 57, 59},
-             Bereich {d.cb_PPschnitt, 60, 62}, Bereich {d.cb_physik, 69, 75},
-             Bereich {d.cb_geometrie, 76, 81}, Bereich {d.cb_parabelformen, 82, 91},
-             Bereich {d.cb_optimierung, 92, 103}}) {
-        if (!b.box.checked())
-            continue;
-        for (int id = b.von; id <= b.bis; ++id)
-            menge.set(id);
-        // Fractions add the fractional variants of the two equation types.
-        if (brueche && (&b.box == &d.cb_normal || &b.box == &d.cb_allgemein))
-            for (int id = b.von + 6; id <= b.bis + 6; ++id)
-                menge.set(id);
-    }
-    if (d.cb_normalsteckbrief.checked())
-        for (int id : {48, 50, 51, 53})
-            menge.set(id);
-    if (d.cb_allgemeinSteckbrief.checked())
-        for (int id : {49, 52})
-            menge.set(id);
-
+    TKastenstand stand = d.stand();
+    const TAufgabenmenge menge = ausgewaehlt(stand);
+    d.setzeStand(stand);
     if (menge.none())
         zeigeWarnung(this, "Es wurde nichts ausgewählt!", "Aufgabentypen");
     folge = std::make_unique<TFolge>(menge);
@@ -487,6 +424,20 @@ void TForm1::Auswertung1Click()
         Auswertung = eigeneAuswertung.get();
     }
     Auswertung->zeige(protokoll);
+}
+
+void TForm1::bewerte(TUrteil urteil)
+{
+    // The first scoring counts: an exercise is scored once, by the first valid "ok", "lösen",
+    // "vorrechnen" or "weiter"; a solution looked at after an answer is only noted.
+    if (beantwortet) {
+        if (urteil == TUrteil::loesungAngezeigt || urteil == TUrteil::loesungswegAngezeigt)
+            protokoll.loesungAngesehen();
+        return;
+    }
+    beantwortet = true;
+    wertung(urteil == TUrteil::richtig ? +1 : -1);
+    protokoll.bewertet(urteil, sekunden);
 }
 
 void TForm1::wertung(int d)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/tfolge.h"
-#include "app/ttestprotokoll.h"
 #include "exercises/base/taufgabe.h"
+#include "testrun/tfolge.h"
+#include "testrun/ttestprotokoll.h"
 #include "ui/tbutton.h"
 #include "ui/tcheckbox.h"
 #include "ui/tedit.h"
@@ -76,6 +76,8 @@ public:
 
     // What happened in the current or last test, for its review.
     TTestprotokoll protokoll;
+    // The time a test begins at, for its record; tests and the screenshots pin it.
+    std::function<TZeitpunkt()> uhr = jetzt;
 
     // Makes the exercise an id names; the catalogue, unless a test puts its own exercises in.
     std::function<std::unique_ptr<Taufgabe>(int id, TAufgabenfenster &fenster)> erzeuger;
@@ -112,9 +114,9 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    // Adds the chosen form variants of a six-variant type starting at id f.
-    void formVarianten(TAufgabenmenge &menge, int f) const;
     void setzeErgebnis(TColor farbe, const char *inWorten);
+    // Scores the current exercise with its first verdict; later ones change nothing.
+    void bewerte(TUrteil urteil);
     // The graph or picture of the current exercise for the record, if it shows one.
     TBild bildDerAufgabe();
     TAufgabenfenster fenster;

@@ -1,9 +1,59 @@
 #include "dialogs/taufgabentypen.h"
 
-#include "app/katalog.h"
 #include "ui/schrift.h"
 
+#include <cassert>
+
 namespace kelvora {
+
+namespace {
+
+struct Gruppe
+{
+    int x, y, hoehe, kopf;
+};
+// Left column 1-3, middle 4-6, group 7 at the top of the right column; the headings of
+// groups 3 and 5 take two lines.
+constexpr Gruppe gruppenplatz[gruppenzahl] = {
+    {8, 8, 150, 20},
+    {8, 166, 124, 20},
+    {8, 298, 124, 34},
+    {220, 8, 110, 20},
+    {220, 126, 104, 34},
+    {220, 238, 70, 20},
+    {432, 8, 110, 20},
+};
+
+// The catalogue's boxes in their groups, one row below the other; a caption too long for one
+// row runs on in a label below the box.
+std::vector<TAufgabentypen::TKastenzeile> baueBoxen(QWidget *dialog)
+{
+    std::vector<TAufgabentypen::TKastenzeile> boxen;
+    std::array<int, gruppenzahl + 1> unten {}; // per group: where the next box goes
+    for (const TKasten *k : kaesten()) {
+        const Gruppe &p = gruppenplatz[k->gruppe - 1];
+        const int y = p.y + p.kopf + 6 + unten[k->gruppe];
+        TAufgabentypen::TKastenzeile z {std::make_unique<TCheckBox>(dialog), nullptr};
+        z.box->setBounds(p.x + 8 + k->einzug, y, 190 - k->einzug, 18);
+        z.box->setName(k->name);
+        z.box->setCaption(k->text);
+        z.box->setChecked(k->an);
+        unten[k->gruppe] += 20;
+        if (k->weiterText) {
+            z.weiter = std::make_unique<TLabel>(dialog);
+            z.weiter->setBounds(z.box->left() + 20, y + 18, 160, 16);
+            z.weiter->setName(k->weiterName);
+            z.weiter->setCaption(k->weiterText);
+            // Screen readers read the whole caption.
+            z.box->setAccessibleName(k->beschriftung());
+            unten[k->gruppe] += 16;
+        }
+        boxen.push_back(std::move(z));
+    }
+    return boxen;
+}
+
+} // namespace
 
 TAufgabentypen::TAufgabentypen(QWidget *eltern)
     : QDialog(eltern)
@@ -11,34 +61,7 @@ TAufgabentypen::TAufgabentypen(QWidget *eltern)
           TPanel(this)}
     , ueberschriften {TLabel(this), TLabel(this), TLabel(this), TLabel(this), TLabel(this),
           TLabel(this), TLabel(this)}
-    , cb_GleichungAblesen(this)
-    , cb_ParabelpunkteMarkieren(this)
-    , cb_scheitelform(this)
-    , cb_Normalform(this)
-    , cb_faktorisierteForm(this)
-    , cb_auchGestreckteForm(this)
-    , cb_scheitel(this)
-    , cb_maxmin(this)
-    , cb_sortieren(this)
-    , lb_sortieren2(this)
-    , lb_maxmin2(this)
-    , cb_ywerte(this)
-    , cb_yschnitt(this)
-    , cb_xwerte(this)
-    , cb_Nullstellen(this)
-    , cb_Vieta(this)
-    , cb_normal(this)
-    , cb_allgemein(this)
-    , cb_brueche(this)
-    , cb_1parameter(this)
-    , cb_normalsteckbrief(this)
-    , cb_allgemeinSteckbrief(this)
-    , cb_PGschnitt(this)
-    , cb_PPschnitt(this)
-    , cb_physik(this)
-    , cb_geometrie(this)
-    , cb_parabelformen(this)
-    , cb_optimierung(this)
+    , boxen(baueBoxen(this))
     , Button1(this)
     , Button2(this)
     , Button3(this)
@@ -54,22 +77,7 @@ TAufgabentypen::TAufgabentypen(QWidget *eltern)
     setFixedSize(644, 449);
     setFont(schrift("MS Sans Serif", 11));
 
-    struct Gruppe
-    {
-        int x, y, hoehe, kopf;
-    };
-    // Left column 1-3, middle 4-6, group 7 at the top of the right column; the headings of
-    // groups 3 and 5 take two lines.
-    const Gruppe gruppenplatz[7] = {
-        {8, 8, 150, 20},
-        {8, 166, 124, 20},
-        {8, 298, 124, 34},
-        {220, 8, 110, 20},
-        {220, 126, 104, 34},
-        {220, 238, 70, 20},
-        {432, 8, 110, 20},
-    };
-    for (int g = 0; g < 7; ++g) {
+    for (int g = 0; g < gruppenzahl; ++g) {
         const Gruppe &p = gruppenplatz[g];
         panels[g].setBounds(p.x, p.y, 204, p.hoehe);
         panels[g].setName("Panel" + std::to_string(g + 1));
@@ -78,71 +86,8 @@ TAufgabentypen::TAufgabentypen(QWidget *eltern)
         ueberschriften[g].setBold(true);
         ueberschriften[g].setWordWrap(true);
     }
-
-    // A caption too long for one row runs on in a label below the box.
-    struct Box
-    {
-        TCheckBox &box;
-        const char *name;
-        const char *text;
-        int gruppe;
-        bool an;
-        int einzug;
-        TLabel *weiter = nullptr;
-        const char *weiterName = nullptr;
-        const char *weiterText = nullptr;
-    };
-    const Box boxen[] = {
-        {cb_GleichungAblesen, "cb_GleichungAblesen", "Gleichung ablesen", 1, true, 0},
-        {cb_ParabelpunkteMarkieren, "cb_ParabelpunkteMarkieren", "Parabelpunkte markieren", 1, true,
-            0},
-        {cb_scheitelform, "cb_scheitelform", "Scheitelpunktsform", 1, true, 16},
-        {cb_Normalform, "cb_Normalform", "Normalform", 1, false, 16},
-        {cb_faktorisierteForm, "cb_faktorisierteForm", "faktorisierte Form", 1, false, 16},
-        {cb_auchGestreckteForm, "cb_auchGestreckteForm", "gestreckte Parabeln", 1, true, 16},
-        {cb_scheitel, "cb_scheitel", "Scheitelpunkt bestimmen", 2, true, 0},
-        {cb_maxmin, "cb_maxmin", "Maximum und Minimum", 2, true, 0, &lb_maxmin2, "lb_maxmin2",
-            "von Parabeln"},
-        {cb_sortieren, "cb_sortieren", "Parabeln nach ihrem Scheitel-", 2, true, 0, &lb_sortieren2,
-            "lb_sortieren2", "punkt sortieren"},
-        {cb_ywerte, "cb_ywerte", "y-Werte", 3, false, 0},
-        {cb_yschnitt, "cb_yschnitt", "Schnitt mit y-Achse", 3, false, 0},
-        {cb_xwerte, "cb_xwerte", "x-Werte", 3, false, 0},
-        {cb_Nullstellen, "cb_Nullstellen", "Nullstellen", 3, false, 0},
-        {cb_Vieta, "cb_Vieta", "nach Vieta", 4, false, 0},
-        {cb_normal, "cb_normal", "in Normalform", 4, false, 0},
-        {cb_allgemein, "cb_allgemein", "in allgemeiner Form", 4, false, 0},
-        {cb_brueche, "cb_brueche", "auch mit Brüchen", 4, false, 16},
-        {cb_1parameter, "cb_1parameter", "Parabeln mit einem Parameter", 5, false, 0},
-        {cb_normalsteckbrief, "cb_normalsteckbrief", "Normalparabeln", 5, false, 0},
-        {cb_allgemeinSteckbrief, "cb_allgemeinSteckbrief", "allgemeine Parabeln", 5, false, 0},
-        {cb_PGschnitt, "cb_PGschnitt", "Parabel - Gerade", 6, false, 0},
-        {cb_PPschnitt, "cb_PPschnitt", "Parabel - Parabel", 6, false, 0},
-        {cb_physik, "cb_physik", "fallen und bremsen", 7, false, 0},
-        {cb_geometrie, "cb_geometrie", "Geometrie", 7, false, 0},
-        {cb_parabelformen, "cb_parabelformen", "Parabelformen", 7, false, 0},
-        {cb_optimierung, "cb_optimierung", "Optimierung", 7, false, 0},
-    };
-    std::array<int, 8> unten {}; // per group: where the next box goes below the heading
-    for (const Box &b : boxen) {
-        const Gruppe &p = gruppenplatz[b.gruppe - 1];
-        const int y = p.y + p.kopf + 6 + unten[b.gruppe];
-        b.box.setBounds(p.x + 8 + b.einzug, y, 190 - b.einzug, 18);
-        b.box.setName(b.name);
-        b.box.setCaption(b.text);
-        b.box.setChecked(b.an);
-        gruppen[b.gruppe].push_back(&b.box);
-        unten[b.gruppe] += 20;
-        if (b.weiter) {
-            b.weiter->setBounds(b.box.left() + 20, y + 18, 160, 16);
-            b.weiter->setName(b.weiterName);
-            b.weiter->setCaption(b.weiterText);
-            unten[b.gruppe] += 16;
-        }
-    }
-    // Screen readers read the whole caption.
-    cb_maxmin.setAccessibleName("Maximum und Minimum von Parabeln");
-    cb_sortieren.setAccessibleName("Parabeln nach ihrem Scheitelpunkt sortieren");
+    for (std::size_t i = 0; i < boxen.size(); ++i)
+        gruppen[kaesten()[i]->gruppe].push_back(boxen[i].box.get());
 
     struct Knopf
     {
@@ -188,10 +133,37 @@ void TAufgabentypen::Button1Click(const TButton &sender)
 void TAufgabentypen::gruppeAnkreuzen(int g)
 {
     const bool an = g != 0;
-    for (int k = 1; k <= 7; ++k)
+    for (int k = 1; k <= gruppenzahl; ++k)
         if (g == 0 || g == k)
             for (TCheckBox *box : gruppen[k])
                 box->setChecked(an);
+}
+
+} // namespace kelvora
+
+namespace kelvora {
+
+TCheckBox &TAufgabentypen::kasten(std::string_view name)
+{
+    const auto &alle = kaesten();
+    const auto k = std::find_if(
+        alle.begin(), alle.end(), [name](const TKasten *k) { return k->name == name; });
+    assert(k != alle.end());
+    return *boxen[static_cast<std::size_t>(k - alle.begin())].box;
+}
+
+TKastenstand TAufgabentypen::stand() const
+{
+    TKastenstand s;
+    for (const TKastenzeile &z : boxen)
+        s.push_back(z.box->checked());
+    return s;
+}
+
+void TAufgabentypen::setzeStand(const TKastenstand &s)
+{
+    for (std::size_t i = 0; i < boxen.size() && i < s.size(); ++i)
+        boxen[i].box->setChecked(s[i]);
 }
 
 } // namespace kelvora

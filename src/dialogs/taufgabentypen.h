@@ -1,5 +1,6 @@
 #pragma once
 
+#include "testrun/katalog.h"
 #include "ui/tbutton.h"
 #include "ui/tcheckbox.h"
 #include "ui/tlabel.h"
@@ -8,6 +9,8 @@
 #include <QDialog>
 
 #include <array>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 namespace kelvora {
@@ -28,24 +31,29 @@ public:
     void gruppeAnkreuzen(int g);
 
     // The group frames and their headings; created first, so that the boxes lie on top.
-    std::array<TPanel, 7> panels;
-    std::array<TLabel, 7> ueberschriften;
+    std::array<TPanel, gruppenzahl> panels;
+    std::array<TLabel, gruppenzahl> ueberschriften;
 
-    TCheckBox cb_GleichungAblesen, cb_ParabelpunkteMarkieren, cb_scheitelform, cb_Normalform,
-        cb_faktorisierteForm, cb_auchGestreckteForm;
-    TCheckBox cb_scheitel, cb_maxmin, cb_sortieren;
-    TLabel lb_sortieren2; // "punkt sortieren", the second line of cb_sortieren
-    TLabel lb_maxmin2; // "von Parabeln", the second line of cb_maxmin
-    TCheckBox cb_ywerte, cb_yschnitt, cb_xwerte, cb_Nullstellen;
-    TCheckBox cb_Vieta, cb_normal, cb_allgemein, cb_brueche;
-    TCheckBox cb_1parameter, cb_normalsteckbrief, cb_allgemeinSteckbrief;
-    TCheckBox cb_PGschnitt, cb_PPschnitt;
-    TCheckBox cb_physik, cb_geometrie, cb_parabelformen, cb_optimierung;
+    // The boxes, as the catalogue lists them (kaesten()): each box with the label that
+    // continues its caption, where it has one.
+    struct TKastenzeile
+    {
+        std::unique_ptr<TCheckBox> box;
+        std::unique_ptr<TLabel> weiter;
+    };
+    std::vector<TKastenzeile> boxen;
+    // The box of that name ("cb_scheitel"); there must be one.
+    TCheckBox &kasten(std::string_view name);
+
+    // The ticked boxes, in the catalogue's order, and back.
+    TKastenstand stand() const;
+    void setzeStand(const TKastenstand &stand);
+
     TButton Button1, Button2, Button3, Button4, Button5, Button7, Button8, Button6;
     TButton bt_ok;
 
     // The boxes of groups 1..7 ([0] unused).
-    std::array<std::vector<TCheckBox *>, 8> gruppen;
+    std::array<std::vector<TCheckBox *>, gruppenzahl + 1> gruppen;
 };
 
 } // namespace kelvora

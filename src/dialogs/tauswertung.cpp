@@ -1,12 +1,12 @@
 #include "dialogs/tauswertung.h"
 
-#include "app/katalog.h"
-#include "app/tsignalwache.h"
 #include "dialogs/tauswertungsdruck.h"
 #include "dialogs/tgruppendiagramm.h"
+#include "testrun/katalog.h"
 #include "ui/qttext.h"
 #include "ui/tdateiwahl.h"
 #include "ui/tmeldung.h"
+#include "ui/tsignalwache.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>

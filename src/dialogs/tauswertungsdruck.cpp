@@ -1,7 +1,7 @@
 #include "dialogs/tauswertungsdruck.h"
 
-#include "app/katalog.h"
 #include "dialogs/tgruppendiagramm.h"
+#include "testrun/katalog.h"
 #include "ui/qttext.h"
 
 #include <QFileInfo>
@@ -96,6 +96,226 @@ std::string keineDatei(const QString &pfad)
         + " Kelvora speichert nur in eine gewöhnliche Datei oder unter einem neuen Namen.";
 }
 
+// The sheet in device units, and the fonts of the review on it.
+struct Satz
+{
+    explicit Satz(const QPagedPaintDevice &geraet)
+        : proMm(geraet.logicalDpiY() / 25.4)
+        , breite((210 - rand.left() - rand.right()) * proMm)
+        , hoehe((297 - rand.top() - rand.bottom()) * proMm)
+        , fuss(9 * proMm)
+        , unten(hoehe - fuss)
+    { }
+
+    static constexpr QMarginsF rand {18, 15, 18, 12}; // millimetres
+    double proMm;
+    double breite, hoehe; // inside the margins
+    double fuss; // the page numbers at the foot
+    double unten; // where the blocks of a page end
+    // An exercise's block: its picture at most this large, beside the text.
+    double bildBreite = 55 * proMm, bildHoehe = 52 * proMm, luecke = 5 * proMm;
+    double innen = 2.5 * proMm; // padding inside the block
+    double zwischen = 3 * proMm; // between blocks
+
+    QFont titel = schrift(18, true);
+    QFont normal = schrift(10);
+    QFont klein = schrift(8.5);
+    QFont fett = schrift(10, true);
+    QFont kopf = schrift(11, true);
+    QFont punkte = schrift(14, true);
+    QFont diagramm = schrift(9);
+
+    // Millimetres from the sheet's top-left corner, for a rectangle inside the margins.
+    QRectF mm(const QRectF &r) const
+    {
+        return QRectF(r.left() / proMm + rand.left(), r.top() / proMm + rand.top(),
+            r.width() / proMm, r.height() / proMm);
+    }
+};
+
+double textHoehe(QPainter &p, const QString &text, const QFont &f, double breite)
+{
+    p.setFont(f);
+    return p.boundingRect(QRectF(0, 0, breite, 1e9), text, umbruch()).height();
+}
+
+void male(QPainter &p, const Absatz &x, double links, double &oberkante, double breite)
+{
+    oberkante += x.abstandDavor;
+    const double h = textHoehe(p, x.text, x.font, breite);
+    p.setPen(x.farbe);
+    p.drawText(QRectF(links, oberkante, breite, h), x.text, umbruch());
+    oberkante += h;
+}
+
+// The header of the first page: title, date, length, score, then the chart.
+struct Kopf
+{
+    std::vector<Absatz> absaetze;
+    std::vector<TGruppenstand> gruppen;
+    QSizeF diagramm;
+    double hoehe = 0;
+};
+
+Kopf kopfVon(QPainter &p, const Satz &s, const TTestprotokoll &protokoll)
+{
+    const int r = protokoll.richtig();
+    const int n = protokoll.bewertet();
+    std::string stand = "Punktestand: " + punktestandText(r, n);
+    if (n > 0)
+        stand += "   (" + prozentText(r, n) + " richtig)";
+    Kopf k;
+    k.absaetze = {
+        {QStringLiteral("Kelvora – Auswertung des Tests"), s.titel},
+        {qs("Test vom " + datumText(protokoll.beginn())), s.normal, Qt::black, 2 * s.proMm},
+        {qs(testlaengeText(protokoll)), s.normal},
+        {qs(stand), s.punkte, Qt::black, 2 * s.proMm},
+        {QStringLiteral("Ergebnis nach Gruppen"), s.kopf, Qt::black, 4 * s.proMm},
+    };
+    k.gruppen = protokoll.gruppen();
+    k.diagramm = TGruppendiagramm::groesse(QFontMetricsF(s.diagramm, p.device()), k.gruppen);
+    for (const Absatz &x : k.absaetze)
+        k.hoehe += x.abstandDavor + textHoehe(p, x.text, x.font, s.breite);
+    k.hoehe += 2 * s.proMm + k.diagramm.height() + 6 * s.proMm;
+    return k;
+}
+
+// One exercise as paragraphs beside its picture, measured: its height is known before
+// anything is painted, so that the page count is known for the foot of the first page.
+struct Block
+{
+    const TProtokollaufgabe *a;
+    std::vector<Absatz> absaetze;
+    QSizeF bild;
+    double hoehe = 0;
+    double textbreite = 0;
+};
+
+// The paragraphs of an exercise, with the first `eingabenZeigen` of its answers.
+std::vector<Absatz> absaetzeVon(
+    const Satz &s, const TProtokollaufgabe &a, std::size_t eingabenZeigen)
+{
+    const auto antwortfarbe
+        = [](const TEingabe &e) { return e.eingabefehler ? druckfarben.eingabefehler : Qt::black; };
+    std::vector<Absatz> t;
+    t.push_back({qs(std::to_string(a.nummer) + ".  " + a.typ), s.kopf});
+    if (a.gruppe > 0)
+        t.push_back({qs(gruppenueberschrift(a.gruppe)), s.klein, druckfarben.nebentext});
+    std::string urteil = "Bewertung: " + urteilText(a);
+    if (a.sekunde >= 0)
+        urteil += "   (nach " + zeitText(a.sekunde) + ")";
+    t.push_back({qs(urteil), s.fett, urteilsfarben(a.urteil).schrift, 1 * s.proMm});
+    t.push_back({qs(frageText(a)), s.normal, Qt::black, 1.5 * s.proMm});
+    if (a.eingaben.empty()) {
+        t.push_back({QStringLiteral("Antwort: keine"), s.normal, Qt::black, 1.5 * s.proMm});
+    } else if (a.eingaben.size() == 1) {
+        const TEingabe &e = a.eingaben[0];
+        t.push_back(
+            {qs("Antwort: " + eingabeText(e, true)), s.normal, antwortfarbe(e), 1.5 * s.proMm});
+    } else {
+        t.push_back({QStringLiteral("Antworten:"), s.fett, Qt::black, 1.5 * s.proMm});
+        const std::size_t zeigen = std::min(eingabenZeigen, a.eingaben.size());
+        for (std::size_t i = 0; i < zeigen; ++i)
+            t.push_back(
+                {qs(eingabeText(a.eingaben[i], true)), s.normal, antwortfarbe(a.eingaben[i])});
+        if (zeigen < a.eingaben.size())
+            t.push_back(
+                {qs("… und " + std::to_string(a.eingaben.size() - zeigen) + " weitere Eingaben"),
+                    s.klein, druckfarben.nebentext});
+    }
+    t.push_back({qs("Lösung: " + loesungText(a)), s.fett, Qt::black, 1.5 * s.proMm});
+    return t;
+}
+
+Block blockVon(QPainter &p, const Satz &s, const TProtokollaufgabe &a)
+{
+    Block b {&a, {}, {}, 0, s.breite - 2 * s.innen};
+    if (!a.bild.leer() && a.bild.breite() > 0 && a.bild.hoehe() > 0) {
+        b.bild = QSizeF(a.bild.breite(), a.bild.hoehe())
+                     .scaled(QSizeF(s.bildBreite, s.bildHoehe), Qt::KeepAspectRatio);
+        b.textbreite -= b.bild.width() + s.luecke;
+    }
+    // An exercise with more answers than a page holds keeps the first ones.
+    std::size_t zeigen = a.eingaben.size();
+    for (;;) {
+        b.absaetze = absaetzeVon(s, a, zeigen);
+        b.hoehe = 0;
+        for (const Absatz &x : b.absaetze)
+            b.hoehe += x.abstandDavor + textHoehe(p, x.text, x.font, b.textbreite);
+        b.hoehe = std::max(b.hoehe, b.bild.height()) + 2 * s.innen;
+        if (b.hoehe <= s.unten || zeigen == 0)
+            return b;
+        zeigen = zeigen > 8 ? zeigen - zeigen / 4 : zeigen - 1;
+    }
+}
+
+// Pages: a block goes on the next page when it does not fit on this one. Each block's page and
+// its top on that page.
+std::vector<std::pair<int, double>> umbrechen(
+    const std::vector<Block> &bloecke, double kopfHoehe, const Satz &s)
+{
+    std::vector<std::pair<int, double>> ort;
+    int seite = 0;
+    double y = kopfHoehe;
+    for (const Block &b : bloecke) {
+        if (y + b.hoehe > s.unten && y > 0) {
+            ++seite;
+            y = 0;
+        }
+        ort.emplace_back(seite, y);
+        y += b.hoehe + s.zwischen;
+    }
+    return ort;
+}
+
+void fusszeile(QPainter &p, const Satz &s, const TTestprotokoll &protokoll, int nummer, int seiten)
+{
+    p.setFont(s.klein);
+    p.setPen(druckfarben.nebentext);
+    const QRectF zeile(0, s.hoehe - s.fuss * 0.6, s.breite, s.fuss * 0.6);
+    p.drawText(zeile, qs("Kelvora – Auswertung vom " + datumText(protokoll.beginn())),
+        QTextOption(Qt::AlignLeft | Qt::AlignBottom));
+    p.drawText(zeile, QStringLiteral("Seite %1 von %2").arg(nummer + 1).arg(seiten),
+        QTextOption(Qt::AlignRight | Qt::AlignBottom));
+}
+
+void maleKopf(QPainter &p, const Satz &s, const Kopf &k)
+{
+    double y = 0;
+    for (const Absatz &x : k.absaetze)
+        male(p, x, 0, y, s.breite);
+    y += 2 * s.proMm;
+    p.setFont(s.diagramm);
+    TGruppendiagramm::zeichne(p, QRectF(QPointF(0, y), k.diagramm), k.gruppen);
+}
+
+// One block at its top; where its box and picture went, in millimetres on the sheet.
+TAuswertungsdruck::TPlatz maleBlock(QPainter &p, const Satz &s, const Block &b, double oben)
+{
+    TAuswertungsdruck::TPlatz platz;
+    const QRectF kasten(0, oben, s.breite, b.hoehe);
+    // A light band in the verdict's colour down the left edge ties the block together.
+    p.setPen(QPen(druckfarben.rahmen, 0.25 * s.proMm));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(kasten, 1.5 * s.proMm, 1.5 * s.proMm);
+    p.fillRect(QRectF(kasten.left(), kasten.top() + 1.5 * s.proMm, 1.2 * s.proMm,
+                   kasten.height() - 3 * s.proMm),
+        urteilsfarben(b.a->urteil).balken);
+    double yText = kasten.top() + s.innen;
+    for (const Absatz &x : b.absaetze)
+        male(p, x, s.innen + 1 * s.proMm, yText, b.textbreite - 1 * s.proMm);
+    platz.aufgabe = s.mm(kasten);
+    if (!b.bild.isEmpty()) {
+        const QRectF ort(kasten.right() - s.innen - b.bild.width(), kasten.top() + s.innen,
+            b.bild.width(), b.bild.height());
+        p.drawImage(ort, b.a->bild.bild());
+        p.setPen(QPen(druckfarben.bildrahmen, 0.2 * s.proMm));
+        p.drawRect(ort);
+        platz.bild = s.mm(ort);
+    }
+    return platz;
+}
+
 // Why saving failed, in words for the student; the checks go from the most specific.
 std::string grund(const QString &pfad, const QFileDevice &datei)
 {
@@ -157,203 +377,38 @@ void TAuswertungsdruck::drucke(QPagedPaintDevice &geraet)
 {
     geraet.setPageSize(QPageSize(QPageSize::A4));
     geraet.setPageOrientation(QPageLayout::Portrait);
-    const QMarginsF rand(18, 15, 18, 12);
-    geraet.setPageMargins(rand, QPageLayout::Millimeter);
+    geraet.setPageMargins(Satz::rand, QPageLayout::Millimeter);
     QPainter p(&geraet);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     p.setRenderHint(QPainter::Antialiasing, true);
     // Grids and curves are line art: no JPEG blur around the lines.
     p.setRenderHint(QPainter::LosslessImageRendering, true);
-    const double proMm = geraet.logicalDpiY() / 25.4;
-    const QRectF seite(QPointF(0, 0),
-        QSizeF(210 - rand.left() - rand.right(), 297 - rand.top() - rand.bottom()) * proMm);
-    const double fuss = 9 * proMm; // page numbers
-    const double unten = seite.height() - fuss;
-    const double breite = seite.width();
+    const Satz s(geraet);
 
-    auto hoehe = [&p](const QString &text, const QFont &f, double w) {
-        p.setFont(f);
-        return p.boundingRect(QRectF(0, 0, w, 1e9), text, umbruch()).height();
-    };
-
-    // Header: title, date, length, score, chart.
-    const QFont titel = schrift(18, true);
-    const QFont normal = schrift(10);
-    const QFont klein = schrift(8.5);
-    const QFont fett = schrift(10, true);
-    const QFont kopf = schrift(11, true);
-    const QFont punkte = schrift(14, true);
-    const int r = protokoll.richtig();
-    const int n = protokoll.bewertet();
-    std::string stand = "Punktestand: " + punktestandText(r, n);
-    if (n > 0)
-        stand += "   (" + prozentText(r, n) + " richtig)";
-    const std::vector<TGruppenstand> gruppen = protokoll.gruppen();
-    const QFont diagrammSchrift = schrift(9);
-    const QSizeF diagramm
-        = TGruppendiagramm::groesse(QFontMetricsF(diagrammSchrift, &geraet), gruppen);
-    const std::vector<Absatz> kopfteil {
-        {QStringLiteral("Kelvora – Auswertung des Tests"), titel},
-        {qs("Test vom " + datumText(protokoll.beginn())), normal, Qt::black, 2 * proMm},
-        {qs(testlaengeText(protokoll)), normal},
-        {qs(stand), punkte, Qt::black, 2 * proMm},
-        {QStringLiteral("Ergebnis nach Gruppen"), kopf, Qt::black, 4 * proMm},
-    };
-
-    // Each exercise as paragraphs beside its picture; measured before anything is painted,
-    // so that the page count is known for the foot of the first page.
-    struct Block
-    {
-        const TProtokollaufgabe *a;
-        std::vector<Absatz> absaetze;
-        QSizeF bild;
-        double hoehe = 0;
-        double textbreite = 0;
-    };
-    const double bildBreite = 55 * proMm, bildHoehe = 52 * proMm, luecke = 5 * proMm;
-    const double innen = 2.5 * proMm; // padding inside the block
-    const double zwischen = 3 * proMm; // between blocks
-    auto absaetzeVon = [&](const TProtokollaufgabe &a, std::size_t eingabenZeigen) {
-        std::vector<Absatz> t;
-        t.push_back({qs(std::to_string(a.nummer) + ".  " + a.typ), kopf});
-        if (a.gruppe > 0)
-            t.push_back({qs(gruppenueberschrift(a.gruppe)), klein, QColor(0x55, 0x55, 0x55)});
-        std::string urteil = "Bewertung: " + urteilText(a);
-        if (a.sekunde >= 0)
-            urteil += "   (nach " + zeitText(a.sekunde) + ")";
-        t.push_back({qs(urteil), fett, urteilsfarben(a.urteil).schrift, 1 * proMm});
-        t.push_back({qs(frageText(a)), normal, Qt::black, 1.5 * proMm});
-        if (a.eingaben.empty()) {
-            t.push_back({QStringLiteral("Antwort: keine"), normal, Qt::black, 1.5 * proMm});
-        } else if (a.eingaben.size() == 1) {
-            const TEingabe &e = a.eingaben[0];
-            t.push_back({qs("Antwort: " + eingabeText(e, true)), normal,
-                e.eingabefehler ? QColor(0x9b, 0x11, 0x11) : QColor(Qt::black), 1.5 * proMm});
-        } else {
-            t.push_back({QStringLiteral("Antworten:"), fett, Qt::black, 1.5 * proMm});
-            const std::size_t zeigen = std::min(eingabenZeigen, a.eingaben.size());
-            for (std::size_t i = 0; i < zeigen; ++i) {
-                const TEingabe &e = a.eingaben[i];
-                t.push_back({qs(eingabeText(e, true)), normal,
-                    e.eingabefehler ? QColor(0x9b, 0x11, 0x11) : QColor(Qt::black)});
-            }
-            if (zeigen < a.eingaben.size())
-                t.push_back({qs("… und " + std::to_string(a.eingaben.size() - zeigen)
-                                 + " weitere Eingaben"),
-                    klein, QColor(0x55, 0x55, 0x55)});
-        }
-        t.push_back({qs("Lösung: " + loesungText(a)), fett, Qt::black, 1.5 * proMm});
-        return t;
-    };
-    auto miss = [&](Block &b) {
-        b.hoehe = 0;
-        for (const Absatz &x : b.absaetze)
-            b.hoehe += x.abstandDavor + hoehe(x.text, x.font, b.textbreite);
-        b.hoehe = std::max(b.hoehe, b.bild.height()) + 2 * innen;
-    };
+    // Measure everything, then break it into pages, then paint.
+    const Kopf kopf = kopfVon(p, s, protokoll);
     std::vector<Block> bloecke;
     for (const TProtokollaufgabe &a : protokoll.aufgaben()) {
         if (abgebrochen())
             return;
-        Block b {&a, {}, {}, 0, breite - 2 * innen};
-        if (!a.bild.leer() && a.bild.breite() > 0 && a.bild.hoehe() > 0) {
-            b.bild = QSizeF(a.bild.breite(), a.bild.hoehe())
-                         .scaled(QSizeF(bildBreite, bildHoehe), Qt::KeepAspectRatio);
-            b.textbreite -= b.bild.width() + luecke;
-        }
-        // An exercise with more answers than a page holds keeps the first ones.
-        std::size_t zeigen = a.eingaben.size();
-        for (;;) {
-            b.absaetze = absaetzeVon(a, zeigen);
-            miss(b);
-            if (b.hoehe <= unten || zeigen == 0)
-                break;
-            zeigen = zeigen > 8 ? zeigen - zeigen / 4 : zeigen - 1;
-        }
-        bloecke.push_back(std::move(b));
+        bloecke.push_back(blockVon(p, s, a));
     }
+    const std::vector<std::pair<int, double>> ort = umbrechen(bloecke, kopf.hoehe, s);
+    seiten = ort.empty() ? 1 : ort.back().first + 1;
 
-    double kopfHoehe = 0;
-    for (const Absatz &x : kopfteil)
-        kopfHoehe += x.abstandDavor + hoehe(x.text, x.font, breite);
-    kopfHoehe += 2 * proMm + diagramm.height() + 6 * proMm;
-
-    // Pages: a block goes on the next page when it does not fit on this one.
+    maleKopf(p, s, kopf);
+    fusszeile(p, s, protokoll, 0, seiten);
     platz.assign(bloecke.size(), TPlatz {});
-    std::vector<double> oben(bloecke.size());
-    int s = 0;
-    double y = kopfHoehe;
-    for (std::size_t i = 0; i < bloecke.size(); ++i) {
-        if (y + bloecke[i].hoehe > unten && y > 0) {
-            ++s;
-            y = 0;
-        }
-        oben[i] = y;
-        platz[i].seite = s;
-        y += bloecke[i].hoehe + zwischen;
-    }
-    seiten = s + 1;
-
-    auto male = [&](const Absatz &x, double links, double &oberkante, double w) {
-        oberkante += x.abstandDavor;
-        p.setFont(x.font);
-        p.setPen(x.farbe);
-        const double h = hoehe(x.text, x.font, w);
-        p.drawText(QRectF(links, oberkante, w, h), x.text, umbruch());
-        oberkante += h;
-    };
-    auto fusszeile = [&](int nummer) {
-        p.setFont(klein);
-        p.setPen(QColor(0x55, 0x55, 0x55));
-        const QRectF zeile(0, seite.height() - fuss * 0.6, breite, fuss * 0.6);
-        p.drawText(zeile, qs("Kelvora – Auswertung vom " + datumText(protokoll.beginn())),
-            QTextOption(Qt::AlignLeft | Qt::AlignBottom));
-        p.drawText(zeile, QStringLiteral("Seite %1 von %2").arg(nummer + 1).arg(seiten),
-            QTextOption(Qt::AlignRight | Qt::AlignBottom));
-    };
-
-    double yKopf = 0;
-    for (const Absatz &x : kopfteil)
-        male(x, 0, yKopf, breite);
-    yKopf += 2 * proMm;
-    p.setFont(diagrammSchrift);
-    TGruppendiagramm::zeichne(p, QRectF(QPointF(0, yKopf), diagramm), gruppen);
-    fusszeile(0);
-
-    int aktuelleSeite = 0;
     for (std::size_t i = 0; i < bloecke.size(); ++i) {
         if (abgebrochen())
             return;
-        const Block &b = bloecke[i];
-        if (platz[i].seite != aktuelleSeite) {
+        const auto [seite, oben] = ort[i];
+        if (seite != (i == 0 ? 0 : ort[i - 1].first)) {
             geraet.newPage();
-            aktuelleSeite = platz[i].seite;
-            fusszeile(aktuelleSeite);
+            fusszeile(p, s, protokoll, seite, seiten);
         }
-        const QRectF kasten(0, oben[i], breite, b.hoehe);
-        // A light band in the verdict's colour down the left edge ties the block together.
-        p.setPen(QPen(QColor(0xbb, 0xbb, 0xbb), 0.25 * proMm));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(kasten, 1.5 * proMm, 1.5 * proMm);
-        p.fillRect(QRectF(kasten.left(), kasten.top() + 1.5 * proMm, 1.2 * proMm,
-                       kasten.height() - 3 * proMm),
-            urteilsfarben(b.a->urteil).balken);
-        double yText = kasten.top() + innen;
-        for (const Absatz &x : b.absaetze)
-            male(x, innen + 1 * proMm, yText, b.textbreite - 1 * proMm);
-        const auto mm = [proMm, &rand](const QRectF &r) {
-            return QRectF(r.left() / proMm + rand.left(), r.top() / proMm + rand.top(),
-                r.width() / proMm, r.height() / proMm);
-        };
-        platz[i].aufgabe = mm(kasten);
-        if (!b.bild.isEmpty()) {
-            const QRectF ort(kasten.right() - innen - b.bild.width(), kasten.top() + innen,
-                b.bild.width(), b.bild.height());
-            p.drawImage(ort, b.a->bild.bild());
-            p.setPen(QPen(QColor(0x99, 0x99, 0x99), 0.2 * proMm));
-            p.drawRect(ort);
-            platz[i].bild = mm(ort);
-        }
+        platz[i] = maleBlock(p, s, bloecke[i], oben);
+        platz[i].seite = seite;
     }
 }
 

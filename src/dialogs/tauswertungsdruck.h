@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ttestprotokoll.h"
+#include "testrun/ttestprotokoll.h"
 
 #include <QRectF>
 

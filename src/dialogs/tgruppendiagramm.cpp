@@ -1,6 +1,6 @@
 #include "dialogs/tgruppendiagramm.h"
 
-#include "app/katalog.h"
+#include "testrun/katalog.h"
 #include "ui/qttext.h"
 
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ttestprotokoll.h"
+#include "testrun/ttestprotokoll.h"
 
 #include <QColor>
 #include <QWidget>
@@ -20,6 +20,16 @@ struct TUrteilsfarben
     QColor balken; // the bar of the chart
 };
 TUrteilsfarben urteilsfarben(TUrteil urteil);
+
+// The review's other colours, beside those of the verdicts.
+struct TDruckfarben
+{
+    QColor nebentext {0x55, 0x55, 0x55}; // group under the type, "… weitere Eingaben", page feet
+    QColor eingabefehler {0x9b, 0x11, 0x11}; // an answer that was an input error
+    QColor rahmen {0xbb, 0xbb, 0xbb}; // around an exercise's block
+    QColor bildrahmen {0x99, 0x99, 0x99}; // around its picture
+};
+inline const TDruckfarben druckfarben;
 
 // Right and wrong per group of the exercise-type dialog as horizontal bars, one row a group:
 // its heading, a bar as long as the group has exercises (green right, red wrong, grey not

@@ -6,24 +6,17 @@
 
 namespace kelvora {
 
-namespace {
-TDateiwahlfaenger &faenger()
+TDateiwahlfaenger &dateiwahlfaenger()
 {
     static TDateiwahlfaenger f;
     return f;
-}
-} // namespace
-
-void setzeDateiwahlfaenger(TDateiwahlfaenger f)
-{
-    faenger() = std::move(f);
 }
 
 std::optional<std::string> frageSpeicherort(QWidget *eltern, const std::string &titel,
     const std::string &vorschlag, const std::string &filter, const std::string &endung)
 {
-    if (faenger())
-        return faenger()(titel, vorschlag);
+    if (dateiwahlfaenger())
+        return dateiwahlfaenger()(titel, vorschlag);
     QFileDialog dialog(eltern, qs(titel));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/tfang.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,10 +16,11 @@ namespace kelvora {
 std::optional<std::string> frageSpeicherort(QWidget *eltern, const std::string &titel,
     const std::string &vorschlag, const std::string &filter, const std::string &endung);
 
-// Tests answer instead of the blocking dialog; the catcher gets the title and the suggestion
-// and stays until reset.
+// Tests answer instead of the blocking dialog, while a TDateiwahlfang lives; the catcher gets
+// the title and the suggestion.
 using TDateiwahlfaenger = std::function<std::optional<std::string>(
     const std::string &titel, const std::string &vorschlag)>;
-void setzeDateiwahlfaenger(TDateiwahlfaenger faenger);
+TDateiwahlfaenger &dateiwahlfaenger();
+using TDateiwahlfang = TFang<TDateiwahlfaenger, dateiwahlfaenger>;
 
 } // namespace kelvora

@@ -510,17 +510,10 @@ struct TCanvas::Schrift
     QFontMetrics metrik;
 };
 
-namespace {
 TTextbeobachter &textbeobachter()
 {
     static TTextbeobachter b;
     return b;
-}
-} // namespace
-
-void setzeTextbeobachter(TTextbeobachter beobachter)
-{
-    textbeobachter() = std::move(beobachter);
 }
 
 TCanvas::TCanvas(TImage &bild)

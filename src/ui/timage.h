@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/tfang.h"
+
 #include "ui/tbild.h"
 #include "ui/tcolor.h"
 #include "ui/tpixelpunkt.h"
@@ -51,10 +53,10 @@ struct TTextstelle
     std::string text;
 };
 
-// Tests learn of every text drawn on any image, as it is drawn; the observer stays until
-// reset.
+// Tests learn of every text drawn on any image, as it is drawn, while a TTextfang lives.
 using TTextbeobachter = std::function<void(const TImage &bild, const TTextstelle &stelle)>;
-void setzeTextbeobachter(TTextbeobachter beobachter);
+TTextbeobachter &textbeobachter();
+using TTextfang = TFang<TTextbeobachter, textbeobachter>;
 
 // The drawing surface of an image, in logical pixels with antialiasing off, so that
 // every pixel is exact. Rectangles and ellipses cover [x1, x2) x [y1, y2); a line does

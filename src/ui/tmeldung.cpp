@@ -7,8 +7,6 @@
 
 namespace kelvora {
 
-namespace {
-
 TWarnungsfaenger &warnungsfaenger()
 {
     static TWarnungsfaenger f;
@@ -21,13 +19,6 @@ TFragefaenger &fragefaenger()
     return f;
 }
 
-} // namespace
-
-void setzeWarnungsfaenger(TWarnungsfaenger f)
-{
-    warnungsfaenger() = std::move(f);
-}
-
 void zeigeWarnung(QWidget *eltern, const std::string &text, const std::string &titel)
 {
     if (warnungsfaenger()) {
@@ -36,11 +27,6 @@ void zeigeWarnung(QWidget *eltern, const std::string &text, const std::string &t
     }
     QMessageBox box(QMessageBox::Warning, qs(titel), qs(text), QMessageBox::Ok, eltern);
     box.exec();
-}
-
-void setzeFragefaenger(TFragefaenger f)
-{
-    fragefaenger() = std::move(f);
 }
 
 bool frageJaNein(QWidget *eltern, const std::string &text, const std::string &titel)

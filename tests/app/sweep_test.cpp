@@ -3,7 +3,6 @@
 // wrong, an empty one an input error, "lösen" shows the solution and the mouse handler goes
 // with its exercise. The shown solution, typed back, and the expected numbers rounded to two
 // decimals are right as well; the table of what failed goes to the output.
-#include "app/katalog.h"
 #include "exercises/base/zahltext.h"
 #include "exercises/base/zufall.h"
 #include "exercises/parabola/tablesen.h"
@@ -23,7 +22,8 @@
 #include "parser/tfunktion.h"
 #include "support/fensterfixture.h"
 #include "support/genau.h"
-#include "support/koordinaten.h"
+#include "support/keime.h"
+#include "testrun/katalog.h"
 
 #include <QImage>
 
@@ -37,21 +37,14 @@
 namespace kelvora::test {
 namespace {
 
-// Enough seeds to meet every branch of the draws; fewer in the slow unoptimised builds.
-#ifdef NDEBUG
-constexpr unsigned keimeProId = 1000;
-#else
-constexpr unsigned keimeProId = 250;
-#endif
-
-// Exercises that draw a coordinate system cost about five times as much; their draws have
-// fewer combinations.
+// Enough seeds to meet every branch of the draws; the drawing exercises have fewer
+// combinations.
 unsigned keime(int id)
 {
-    return zeichnetKoordinaten(id) ? keimeProId * 2 / 5 : keimeProId;
+    return TKeimzahl {1000, 250, 2, 5}.fuer(id);
 }
 
-constexpr int letzteId = 103;
+constexpr int letzteId = hoechsteId;
 
 std::string mitVorzeichen(double x)
 {

@@ -9,14 +9,14 @@
 // closed, and every other window on screen is checked at each step. Texts on images come from
 // the canvas's observer, whatever image they are on. A window made at start and handed to the
 // main window is wired in Programm below, as the start-up wires it.
-#include "app/katalog.h"
 #include "app/tform1.h"
 #include "dialogs/taufgabentypen.h"
 #include "dialogs/tauswertung.h"
 #include "dialogs/teingabehinweise.h"
 #include "dialogs/tloesungsblatt.h"
 #include "exercises/base/zufall.h"
-#include "support/koordinaten.h"
+#include "support/keime.h"
+#include "testrun/katalog.h"
 #include "ui/schrift.h"
 #include "ui/timage.h"
 #include "ui/tmeldung.h"
@@ -56,17 +56,11 @@
 namespace kelvora {
 namespace {
 
-// Enough seeds to meet long and short numbers in every text; fewer in the slow unoptimised
-// builds. Word problems and equations cost little and have the longest texts.
-#ifdef NDEBUG
-constexpr unsigned keimeProId = 150;
-#else
-constexpr unsigned keimeProId = 20;
-#endif
-
+// Enough seeds to meet long and short numbers in every text. Word problems and equations cost
+// little and have the longest texts.
 unsigned keime(int id)
 {
-    return test::zeichnetKoordinaten(id) ? keimeProId / 2 : keimeProId;
+    return test::TKeimzahl {150, 20, 1, 2}.fuer(id);
 }
 
 std::string text(const QString &s)
@@ -416,13 +410,8 @@ struct Programm
         // The clock stays out of it.
         form->Timer1.setInterval(24 * 3600 * 1000);
         form->show();
-        setzeTextbeobachter([this](const TImage &b, const TTextstelle &s) { pruefeText(p, b, s); });
     }
-    ~Programm()
-    {
-        setzeTextbeobachter(nullptr);
-        form->setzeLoesungsblatt(nullptr);
-    }
+    ~Programm() { form->setzeLoesungsblatt(nullptr); }
 
     // Every window on screen: the main window and any other that stays open.
     void pruefe(const std::string &schritt)
@@ -443,6 +432,8 @@ struct Programm
     Teingabehinweise eingabehinweise {form.get()};
     Tloesungsblatt loesungsblatt {form.get()};
     TAuswertung auswertung {form.get()};
+    // Every text drawn on an image is checked as it is drawn, once the windows exist.
+    TTextfang textfang {[this](const TImage &b, const TTextstelle &s) { pruefeText(p, b, s); }};
 };
 
 // The leaf entries of a menu, in order, with their paths.

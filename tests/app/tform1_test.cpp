@@ -9,6 +9,8 @@
 #include <QCloseEvent>
 #include <QTimer>
 
+#include <functional>
+
 namespace kelvora::test {
 namespace {
 
@@ -33,6 +35,11 @@ protected:
             form->Timer1Timer();
     }
     int erzeugt = 0;
+
+public:
+    void um(int sekunde) { form->sekunden = sekunde; }
+    using FensterTest::antworte;
+    using FensterTest::form;
 };
 
 TEST_F(Testablauf, StartShowsEmptyScoreAndFirstExerciseUnscored)
@@ -254,7 +261,7 @@ TEST_F(Testablauf, ClosingDuringATestAsksFirst)
 {
     std::vector<std::string> fragen;
     bool antwort = false;
-    setzeFragefaenger([&](const std::string &text, const std::string &titel) {
+    const TFragefang fang([&](const std::string &text, const std::string &titel) {
         fragen.push_back(text);
         EXPECT_EQ(titel, "Kelvora");
         return antwort;
@@ -276,7 +283,6 @@ TEST_F(Testablauf, ClosingDuringATestAsksFirst)
     antwort = false;
     EXPECT_TRUE(schliessen()) << "the test is over";
     EXPECT_EQ(fragen.size(), 2u);
-    setzeFragefaenger(nullptr);
 }
 
 struct Balkenfall
@@ -314,6 +320,98 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, Balken,
         // 319*150*1/3/300 = 53.16 -> 53; 319*150*2/3/300 = 106.33 -> 106
         Balkenfall {150, 1, 2, 0, 53, 106}, Balkenfall {300, 3, 2, 0, 191, 127},
         Balkenfall {7, 1, 0, 0, 7, 0}, Balkenfall {299, 0, 5, 0, 0, 317}));
+
+// One exercise's events in the window, posed at second 0 and left at 90 before the test ends
+// at 100, and what the record of the test makes of them.
+struct Verlauf
+{
+    const char *name;
+    std::function<void(Testablauf &)> ereignisse;
+    TUrteil urteil;
+    bool angesehen;
+    int sekunde;
+    std::size_t eingaben;
+};
+
+class Urteile : public Testablauf, public ::testing::WithParamInterface<Verlauf>
+{ };
+
+void ok(Testablauf &t, const char *text, int s)
+{
+    t.um(s);
+    t.antworte(text);
+}
+void loesen(Testablauf &t, int s)
+{
+    t.um(s);
+    t.form->bt_ls.click();
+}
+void vorrechnen(Testablauf &t, int s)
+{
+    t.um(s);
+    t.form->bt_vorrechnen.click();
+}
+
+TEST_P(Urteile, TheFirstScoringDecidesLaterSolutionsAddTheNote)
+{
+    starte(2);
+    GetParam().ereignisse(*this);
+    um(90);
+    form->bt_weiter.click();
+    um(100);
+    form->bt_abbruch.click();
+    const TTestprotokoll &p = form->protokoll;
+    ASSERT_EQ(p.aufgaben().size(), 2u);
+    const TProtokollaufgabe &a = p.aufgaben()[0];
+    EXPECT_EQ(a.urteil, GetParam().urteil);
+    EXPECT_EQ(a.loesungAngesehen, GetParam().angesehen);
+    EXPECT_EQ(a.sekunde, GetParam().sekunde);
+    EXPECT_EQ(a.eingaben.size(), GetParam().eingaben);
+    EXPECT_EQ(p.bewertet(), a.urteil == TUrteil::nichtBewertet ? 0 : 1);
+    EXPECT_EQ(p.richtig(), a.urteil == TUrteil::richtig ? 1 : 0);
+    EXPECT_EQ(form->richtig + form->falsch, p.bewertet()) << "the record agrees with the score";
+}
+
+INSTANTIATE_TEST_SUITE_P(Verlaeufe, Urteile,
+    ::testing::Values(
+        Verlauf {"right", [](Testablauf &t) { ok(t, "42", 20); }, TUrteil::richtig, false, 20, 1},
+        Verlauf {"wrong", [](Testablauf &t) { ok(t, "7", 21); }, TUrteil::falsch, false, 21, 1},
+        Verlauf {"errorThenRight",
+            [](Testablauf &t) {
+                ok(t, "x", 15);
+                ok(t, "42", 22);
+            },
+            TUrteil::richtig, false, 22, 2},
+        Verlauf {"loesen", [](Testablauf &t) { loesen(t, 30); }, TUrteil::loesungAngezeigt, false,
+            30, 0},
+        Verlauf {"errorThenLoesen",
+            [](Testablauf &t) {
+                ok(t, "", 15);
+                loesen(t, 31);
+            },
+            TUrteil::loesungAngezeigt, false, 31, 1},
+        Verlauf {"vorrechnen", [](Testablauf &t) { vorrechnen(t, 32); },
+            TUrteil::loesungswegAngezeigt, false, 32, 0},
+        Verlauf {"loesenThenVorrechnen",
+            [](Testablauf &t) {
+                loesen(t, 33);
+                vorrechnen(t, 40);
+            },
+            TUrteil::loesungAngezeigt, false, 33, 0},
+        Verlauf {"rightThenLoesen",
+            [](Testablauf &t) {
+                ok(t, "42", 20);
+                loesen(t, 25);
+            },
+            TUrteil::richtig, true, 20, 1},
+        Verlauf {"wrongThenVorrechnen",
+            [](Testablauf &t) {
+                ok(t, "7", 20);
+                vorrechnen(t, 25);
+            },
+            TUrteil::falsch, true, 20, 1},
+        Verlauf {"skipped", [](Testablauf &) {}, TUrteil::uebersprungen, false, 90, 0}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace kelvora::test

@@ -1,4 +1,4 @@
-#include "app/tsignalwache.h"
+#include "ui/tsignalwache.h"
 
 #include "dialogs/tauswertung.h"
 #include "support/fensterfixture.h"
@@ -48,17 +48,14 @@ void PrintTo(const Fall &f, std::ostream *aus)
 }
 
 class Signal : public FensterTest, public ::testing::WithParamInterface<Fall>
-{
-protected:
-    ~Signal() override { setzeFragefaenger(nullptr); }
-};
+{ };
 
 // The session ends: the program quits as the window's close would, with nobody to answer the
 // question whether a running test may end.
 TEST_P(Signal, EndsTheProgramAsClosingWouldButAsksNothing)
 {
     std::vector<std::string> fragen;
-    setzeFragefaenger([&](const std::string &text, const std::string &) {
+    const TFragefang fang([&](const std::string &text, const std::string &) {
         fragen.push_back(text);
         return false;
     });
@@ -132,15 +129,15 @@ TEST(Speichern, ASignalWhileSavingLeavesNothingBehindThenQuits)
     for (int n = 1; n <= 1000; ++n) {
         p.gestellt(92, "Optimierung", 7,
             {"Frage " + std::to_string(n) + ": Wie hoch muss der Kanal sein?"}, "1,125");
-        p.eingegeben("x", true, "Die Eingabe entspricht nicht der erwarteten Form.", false, n);
-        p.verlassen(n, bild);
+        p.eingegeben("x", true, "Die Eingabe entspricht nicht der erwarteten Form.");
+        p.verlassen(bild);
     }
     p.beende(1800, {});
 
     std::vector<std::string> warnungen;
-    setzeWarnungsfaenger(
+    const TWarnungsfang warnungsfang(
         [&](const std::string &text, const std::string &) { warnungen.push_back(text); });
-    setzeDateiwahlfaenger([&](const std::string &, const std::string &) {
+    const TDateiwahlfang dateiwahlfang([&](const std::string &, const std::string &) {
         return ordner.filePath(QStringLiteral("a.pdf")).toStdString();
     });
     const TSignalwache wache;
@@ -166,8 +163,6 @@ TEST(Speichern, ASignalWhileSavingLeavesNothingBehindThenQuits)
     const int status = laufe();
     fertig = true;
     waechter.join();
-    setzeWarnungsfaenger(nullptr);
-    setzeDateiwahlfaenger(nullptr);
 
     EXPECT_EQ(status, 0);
     EXPECT_FALSE(gesehen.empty()) << "the signal came while the save file was open";

@@ -2,13 +2,13 @@
 // lengths, the exercise-type dialog with random boxes, answers of any text, "lösen",
 // "vorrechnen", "abbrechen", clicks, ticks, the review of the last test and closing the window.
 // After every step the window must agree with a model kept from the actions alone.
-#include "app/katalog.h"
 #include "dialogs/taufgabentypen.h"
 #include "dialogs/tauswertung.h"
 #include "dialogs/teingabehinweise.h"
 #include "dialogs/tloesungsblatt.h"
 #include "exercises/base/zufall.h"
 #include "support/fensterfixture.h"
+#include "testrun/katalog.h"
 #include "ui/tdateiwahl.h"
 #include "ui/tmeldung.h"
 
@@ -86,11 +86,6 @@ protected:
         form->Eingabehinweise = &hinweise;
         form->setzeLoesungsblatt(&blatt);
         form->Auswertung = &auswertung;
-        // Saving is asked for and cancelled: the walk writes no files.
-        setzeDateiwahlfaenger(
-            [](const std::string &, const std::string &) { return std::nullopt; });
-        setzeWarnungsfaenger(
-            [this](const std::string &text, const std::string &) { warnungen.push_back(text); });
         form->erzeuger = [this](int id, TAufgabenfenster &f) {
             // At most one exercise: the previous one is gone before the next is made.
             EXPECT_FALSE(form->aufgabe) << "step " << schritt;
@@ -104,12 +99,7 @@ protected:
         // fast the machine is; the clock stays enabled and disabled as the window says.
         form->Timer1.setInterval(24 * 3600 * 1000);
     }
-    ~Zufallssitzung() override
-    {
-        setzeWarnungsfaenger(nullptr);
-        setzeDateiwahlfaenger(nullptr);
-        form->setzeLoesungsblatt(nullptr);
-    }
+    ~Zufallssitzung() override { form->setzeLoesungsblatt(nullptr); }
 
     int wuerfel(int von, int bis) { return std::uniform_int_distribution(von, bis)(gang); }
     bool chance(double p) { return std::bernoulli_distribution(p)(gang); }
@@ -236,7 +226,7 @@ protected:
             const int anzahl = form->folge->anzahl;
             EXPECT_EQ(warnungen.size() - vorher, anzahl == 0 ? 1u : 0u);
             for (int i = 0; i < anzahl; ++i)
-                EXPECT_TRUE(form->folge->nummern[i] >= 1 && form->folge->nummern[i] <= 103);
+                EXPECT_TRUE(form->folge->nummern[i] >= 1 && form->folge->nummern[i] <= hoechsteId);
             return "types: " + std::to_string(anzahl) + " ids";
         }
         if (wahl < 50) {
@@ -308,13 +298,14 @@ protected:
             // Closing the window: asked only during a test, and "Nein" keeps it open.
             const bool ja = chance(0.5);
             int gefragt = 0;
-            setzeFragefaenger([&](const std::string &, const std::string &) {
-                ++gefragt;
-                return ja;
-            });
             QCloseEvent e;
-            QApplication::sendEvent(form.get(), &e);
-            setzeFragefaenger(nullptr);
+            {
+                const TFragefang fang([&](const std::string &, const std::string &) {
+                    ++gefragt;
+                    return ja;
+                });
+                QApplication::sendEvent(form.get(), &e);
+            }
             EXPECT_EQ(gefragt, m.laufend ? 1 : 0);
             fragen += gefragt;
             EXPECT_EQ(e.isAccepted(), !m.laufend || ja);
@@ -403,6 +394,11 @@ protected:
     Tloesungsblatt blatt {form.get()};
     TAuswertung auswertung {form.get()};
     std::vector<std::string> warnungen;
+    TWarnungsfang warnungsfang {
+        [this](const std::string &text, const std::string &) { warnungen.push_back(text); }};
+    // Saving is asked for and cancelled: the walk writes no files.
+    TDateiwahlfang dateiwahlfang {
+        [](const std::string &, const std::string &) { return std::nullopt; }};
     std::mt19937 gang; // the walk's own draws, apart from the exercises'
     Modell m;
     int schritt = 0;

@@ -29,14 +29,7 @@ std::set<int> vereint(std::initializer_list<std::set<int>> teile)
 class Auswahl : public FensterTest
 {
 protected:
-    Auswahl()
-    {
-        form->Aufgabentypen = &dialog;
-        setzeWarnungsfaenger([this](const std::string &text, const std::string &titel) {
-            warnungen.push_back(titel + ": " + text);
-        });
-    }
-    ~Auswahl() override { setzeWarnungsfaenger(nullptr); }
+    Auswahl() { form->Aufgabentypen = &dialog; }
 
     // Opens the dialog from the menu, lets `aktion` work in it, then closes it by "OK" or
     // by the close box; the ids of the new sequence.
@@ -61,6 +54,9 @@ protected:
 
     TAufgabentypen dialog {form.get()};
     std::vector<std::string> warnungen;
+    TWarnungsfang warnungsfang {[this](const std::string &text, const std::string &titel) {
+        warnungen.push_back(titel + ": " + text);
+    }};
 };
 
 TEST_F(Auswahl, UntouchedDialogGivesItsInitialTicks)
@@ -72,7 +68,7 @@ TEST_F(Auswahl, UntouchedDialogGivesItsInitialTicks)
 
 TEST_F(Auswahl, CloseBoxAppliesLikeOk)
 {
-    EXPECT_EQ(waehle([](TAufgabentypen &d) { d.cb_maxmin.setChecked(false); }, true),
+    EXPECT_EQ(waehle([](TAufgabentypen &d) { d.kasten("cb_maxmin").setChecked(false); }, true),
         vereint({{1, 4, 7, 10}, bereich(13, 22)}));
 }
 
@@ -80,35 +76,35 @@ TEST_F(Auswahl, ReadingWithoutFormTicksVertexForm)
 {
     const auto ids = waehle([](TAufgabentypen &d) {
         leeren(d);
-        d.cb_GleichungAblesen.setChecked(true);
+        d.kasten("cb_GleichungAblesen").setChecked(true);
     });
     EXPECT_EQ(ids, std::set<int> {7});
-    EXPECT_TRUE(dialog.cb_scheitelform.checked());
+    EXPECT_TRUE(dialog.kasten("cb_scheitelform").checked());
 }
 
 TEST_F(Auswahl, FormBoxesSelectVariants)
 {
     const auto ids = waehle([](TAufgabentypen &d) {
         leeren(d);
-        for (TCheckBox *b : {&d.cb_GleichungAblesen, &d.cb_Normalform, &d.cb_faktorisierteForm,
-                 &d.cb_auchGestreckteForm})
+        for (TCheckBox *b : {&d.kasten("cb_GleichungAblesen"), &d.kasten("cb_Normalform"),
+                 &d.kasten("cb_faktorisierteForm"), &d.kasten("cb_auchGestreckteForm")})
             b->setChecked(true);
     });
     EXPECT_EQ(ids, (std::set<int> {8, 9, 11, 12}));
-    EXPECT_FALSE(dialog.cb_scheitelform.checked());
+    EXPECT_FALSE(dialog.kasten("cb_scheitelform").checked());
 }
 
 TEST_F(Auswahl, FractionsCountOnlyWithAnEquationType)
 {
     auto nurBrueche = [](TAufgabentypen &d) {
         leeren(d);
-        d.cb_brueche.setChecked(true);
+        d.kasten("cb_brueche").setChecked(true);
     };
     EXPECT_TRUE(waehle(nurBrueche).empty());
     EXPECT_EQ(waehle([](TAufgabentypen &d) {
         leeren(d);
-        d.cb_brueche.setChecked(true);
-        d.cb_allgemein.setChecked(true);
+        d.kasten("cb_brueche").setChecked(true);
+        d.kasten("cb_allgemein").setChecked(true);
     }),
         vereint({bereich(39, 41), bereich(45, 47)}));
 }
@@ -127,11 +123,11 @@ TEST_F(Auswahl, GroupButtonTicksOnlyItsGroup)
     const auto ids
         = waehle([](TAufgabentypen &d) { QTest::mouseClick(d.Button8.widget(), Qt::LeftButton); });
     EXPECT_EQ(ids,
-        vereint(
-            {{1, 4, 7, 10}, bereich(13, 18), bereich(19, 22), bereich(63, 68), bereich(69, 103)}));
+        vereint({{1, 4, 7, 10}, bereich(13, 18), bereich(19, 22), bereich(63, 68),
+            bereich(69, hoechsteId)}));
     for (TCheckBox *b : dialog.gruppen[7])
         EXPECT_TRUE(b->checked());
-    EXPECT_FALSE(dialog.cb_ywerte.checked());
+    EXPECT_FALSE(dialog.kasten("cb_ywerte").checked());
 }
 
 TEST_F(Auswahl, EveryGroupButtonTicksItsBoxesAndTheSelectionStays)
@@ -147,7 +143,7 @@ TEST_F(Auswahl, EveryGroupButtonTicksItsBoxesAndTheSelectionStays)
     dialog.gruppeAnkreuzen(3);
     EXPECT_EQ(waehle(nichts), bereich(23, 34));
     // The boxes keep their state for the next opening.
-    EXPECT_TRUE(dialog.cb_Nullstellen.checked());
+    EXPECT_TRUE(dialog.kasten("cb_Nullstellen").checked());
     EXPECT_EQ(waehle(nichts), bereich(23, 34));
 }
 
@@ -157,7 +153,7 @@ TEST_F(Auswahl, AllBoxesGiveAllIds)
         for (int g = 1; g <= 7; ++g)
             d.gruppeAnkreuzen(g);
     });
-    EXPECT_EQ(ids, bereich(1, 103));
+    EXPECT_EQ(ids, bereich(1, hoechsteId));
 }
 
 } // namespace

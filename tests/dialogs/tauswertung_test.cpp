@@ -1,11 +1,11 @@
 #include "dialogs/tauswertung.h"
 
-#include "app/katalog.h"
 #include "dialogs/tgruppendiagramm.h"
 #include "support/fensterfixture.h"
 #include "support/pdfleser.h"
 #include "support/probeaufgabe.h"
 #include "support/skriptquelle.h"
+#include "testrun/katalog.h"
 #include "ui/tdateiwahl.h"
 #include "ui/tmeldung.h"
 #include "ui/tmemo.h"
@@ -68,13 +68,6 @@ protected:
                 id == 92 ? 1 : 0);
         };
         form->Auswertung = &fenster;
-        setzeWarnungsfaenger(
-            [this](const std::string &text, const std::string &) { warnungen.push_back(text); });
-    }
-    ~Rueckblick() override
-    {
-        setzeWarnungsfaenger(nullptr);
-        setzeDateiwahlfaenger(nullptr);
     }
 
     void ticks(int n)
@@ -151,6 +144,8 @@ protected:
 
     TAuswertung fenster {form.get()};
     std::vector<std::string> warnungen;
+    TWarnungsfang warnungsfang {
+        [this](const std::string &text, const std::string &) { warnungen.push_back(text); }};
 };
 
 TEST_F(Rueckblick, ListsEveryExerciseInOrderWithAnswersVerdictsAndSolutions)
@@ -344,7 +339,7 @@ TEST_F(Rueckblick, SavesThePdfWhereTheUserSaysStartingInTheDocumentsFolder)
     const QString ziel = heim.ort.filePath(QStringLiteral("Documents/Test 1.pdf"));
     std::string vorschlag;
     std::optional<std::string> antwort;
-    setzeDateiwahlfaenger([&](const std::string &titel, const std::string &v) {
+    const TDateiwahlfang fang([&](const std::string &titel, const std::string &v) {
         EXPECT_EQ(titel, "Auswertung als PDF speichern");
         vorschlag = v;
         return antwort;
@@ -381,7 +376,7 @@ TEST_F(Rueckblick, AFailedSaveShowsTheReasonAndKeepsTheWindowOpen)
     fenster.show();
     QTemporaryDir ort;
     ASSERT_TRUE(QDir(ort.path()).mkdir(QStringLiteral("a.pdf")));
-    setzeDateiwahlfaenger([&](const std::string &, const std::string &) {
+    const TDateiwahlfang fang([&](const std::string &, const std::string &) {
         return ort.filePath(QStringLiteral("a.pdf")).toStdString();
     });
     QTest::mouseClick(fenster.bt_pdf, Qt::LeftButton);

@@ -66,24 +66,28 @@ TTestprotokoll beispiel()
             "Lösung " + std::to_string(n));
     };
     stelle(1);
-    p.eingegeben("42", false, "", true, 10);
-    p.verlassen(12, TBild::von(zeichnung()));
+    p.eingegeben("42", false, "");
+    p.bewertet(TUrteil::richtig, 10);
+    p.verlassen(TBild::von(zeichnung()));
     stelle(2);
-    p.eingegeben("x", true, "Die Eingabe entspricht nicht der erwarteten Form.", false, 20);
-    p.eingegeben("7", false, "", false, 25);
-    p.verlassen(26, {});
+    p.eingegeben("x", true, "Die Eingabe entspricht nicht der erwarteten Form.");
+    p.eingegeben("7", false, "");
+    p.bewertet(TUrteil::falsch, 25);
+    p.verlassen({});
     stelle(3);
-    p.loesungGezeigt(30);
-    p.verlassen(31, TBild::von(zeichnung(200, 241)));
+    p.bewertet(TUrteil::loesungAngezeigt, 30);
+    p.verlassen(TBild::von(zeichnung(200, 241)));
     stelle(4);
-    p.loesungswegGezeigt(40);
-    p.verlassen(41, {});
+    p.bewertet(TUrteil::loesungswegAngezeigt, 40);
+    p.verlassen({});
     stelle(5);
-    p.verlassen(50, {});
+    p.bewertet(TUrteil::uebersprungen, 50);
+    p.verlassen({});
     stelle(6);
-    p.eingegeben("42", false, "", true, 60);
-    p.loesungGezeigt(61);
-    p.verlassen(62, {});
+    p.eingegeben("42", false, "");
+    p.bewertet(TUrteil::richtig, 60);
+    p.loesungAngesehen();
+    p.verlassen({});
     stelle(7);
     p.beende(100, {});
     return p;
@@ -153,8 +157,9 @@ TEST_F(Druck, ExercisesAreNeverCutAcrossAPageBreak)
             "1,125");
         // One student pressed "ok" on nonsense four hundred times.
         for (int i = 0; i < (n == 9 ? 400 : 1); ++i)
-            p.eingegeben("x", true, "Die Eingabe entspricht nicht der erwarteten Form.", false, n);
-        p.verlassen(n * 10, n % 3 == 0 ? TBild::von(zeichnung(200, 241)) : TBild {});
+            p.eingegeben("x", true, "Die Eingabe entspricht nicht der erwarteten Form.");
+        p.bewertet(TUrteil::uebersprungen, n * 10);
+        p.verlassen(n % 3 == 0 ? TBild::von(zeichnung(200, 241)) : TBild {});
     }
     p.beende(400, {});
     TAuswertungsdruck druck(p);

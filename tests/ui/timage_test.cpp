@@ -171,13 +171,16 @@ TEST_F(Leinwand, TextStandsOnTheBrushColour)
 TEST_F(Leinwand, TextObserverLearnsPlaceAndBoxOfEveryText)
 {
     std::vector<std::pair<const TImage *, TTextstelle>> gesehen;
-    setzeTextbeobachter([&](const TImage &b, const TTextstelle &s) { gesehen.push_back({&b, s}); });
-    c.font.size = 12;
-    c.brush.color = clYellow;
-    c.textOut(7, 9, "Breite");
-    c.font.size = 8;
-    c.textOut(-3, 70, "-6");
-    setzeTextbeobachter(nullptr);
+    {
+        const TTextfang fang([&](const TImage &b, const TTextstelle &s) {
+            gesehen.push_back({&b, s});
+        });
+        c.font.size = 12;
+        c.brush.color = clYellow;
+        c.textOut(7, 9, "Breite");
+        c.font.size = 8;
+        c.textOut(-3, 70, "-6");
+    }
     c.textOut(0, 40, "nicht mehr");
 
     ASSERT_EQ(gesehen.size(), 2u);

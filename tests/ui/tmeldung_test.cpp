@@ -37,13 +37,27 @@ TEST(Frage, NeinIsTheDefaultAndEscapeMeansNein)
 TEST(Frage, ACatcherAnswersWithoutABox)
 {
     std::string gefragt;
-    setzeFragefaenger([&](const std::string &text, const std::string &) {
+    const TFragefang fang([&](const std::string &text, const std::string &) {
         gefragt = text;
         return true;
     });
     EXPECT_TRUE(frageJaNein(nullptr, "Beenden?", "Kelvora"));
     EXPECT_EQ(gefragt, "Beenden?");
-    setzeFragefaenger(nullptr);
+}
+
+// A catcher held in an inner scope gives way to the outer one when it ends, and the last one
+// leaves no catcher behind: a test that ends early cannot leave its catcher to the next.
+TEST(Frage, CatchersRestoreTheOneBeforeThem)
+{
+    {
+        const TFragefang aussen([](const std::string &, const std::string &) { return true; });
+        {
+            const TFragefang innen([](const std::string &, const std::string &) { return false; });
+            EXPECT_FALSE(frageJaNein(nullptr, "?", "Kelvora"));
+        }
+        EXPECT_TRUE(frageJaNein(nullptr, "?", "Kelvora"));
+    }
+    EXPECT_FALSE(fragefaenger());
 }
 
 } // namespace

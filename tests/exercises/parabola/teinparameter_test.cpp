@@ -1,4 +1,4 @@
-#include "loesungsmengentest.h"
+#include "support/loesungsmengentest.h"
 
 #include "ui/tmemo.h"
 

@@ -1,4 +1,4 @@
-#include "exercises/parabola/einzelaufgabe.h"
+#include "support/einzelaufgabe.h"
 #include "support/skriptquelle.h"
 
 #include "exercises/parabola/tmarkieren.h"

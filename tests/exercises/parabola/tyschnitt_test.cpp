@@ -1,4 +1,4 @@
-#include "einzelaufgabe.h"
+#include "support/einzelaufgabe.h"
 
 #include "exercises/base/zahltext.h"
 #include "exercises/parabola/tyschnitt.h"

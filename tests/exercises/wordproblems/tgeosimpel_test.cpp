@@ -1,4 +1,4 @@
-#include "textaufgabentest.h"
+#include "support/textaufgabentest.h"
 
 #include "exercises/wordproblems/tgeosimpel.h"
 #include "support/skriptquelle.h"

@@ -1,4 +1,4 @@
-#include "textaufgabentest.h"
+#include "support/textaufgabentest.h"
 
 #include "exercises/wordproblems/tparabelformen.h"
 #include "math/tparabel.h"

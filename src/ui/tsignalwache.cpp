@@ -1,4 +1,4 @@
-#include "app/tsignalwache.h"
+#include "ui/tsignalwache.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

@@ -1,6 +1,6 @@
-#include "app/tfolge.h"
 #include "exercises/base/zufall.h"
 #include "support/skriptquelle.h"
+#include "testrun/tfolge.h"
 
 #include <gtest/gtest.h>
 

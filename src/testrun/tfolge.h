@@ -1,12 +1,10 @@
 #pragma once
 
+#include "testrun/katalog.h"
+
 #include <array>
-#include <bitset>
 
 namespace kelvora {
-
-// A set of exercise ids over 0..103.
-using TAufgabenmenge = std::bitset<104>;
 
 // The ids used from program start until the student first confirms the selection.
 TAufgabenmenge standardmenge();
@@ -22,7 +20,7 @@ public:
 
     int anzahl = 0;
     int position = -1;
-    std::array<int, 104> nummern {};
+    std::array<int, hoechsteId + 1> nummern {};
 };
 
 } // namespace kelvora

@@ -66,7 +66,7 @@ struct TGruppenstand
 };
 
 // The record of one test: the main window reports what happens (an exercise posed, an answer
-// given, the solution shown, "weiter", the end), the record keeps every exercise with its
+// given, the verdict it scored, "weiter", the end), the record keeps every exercise with its
 // answers and verdict. It knows nothing of the exercises' mathematics: it keeps the texts,
 // flags and pictures it is given. It lives in memory until the next test starts.
 class TTestprotokoll
@@ -76,13 +76,14 @@ public:
     void beginne(int testdauer, TZeitpunkt beginn);
     void gestellt(
         int id, std::string typ, int gruppe, std::vector<std::string> frage, std::string loesung);
-    // "ok" with the answer; a valid one scores the open exercise.
-    void eingegeben(const std::string &text, bool eingabefehler, const std::string &meldung,
-        bool korrekt, int sekunde);
-    void loesungGezeigt(int sekunde);
-    void loesungswegGezeigt(int sekunde);
+    // "ok" with the answer as typed; for an input error also the message the student saw.
+    void eingegeben(const std::string &text, bool eingabefehler, const std::string &meldung);
+    // The verdict the main window scored the current exercise with, once, at that second.
+    void bewertet(TUrteil urteil, int sekunde);
+    // "lösen" or "vorrechnen" on an exercise already scored: after an answer, it is noted.
+    void loesungAngesehen();
     // "weiter" ends the current exercise; `bild` is its picture, if it showed one.
-    void verlassen(int sekunde, TBild bild);
+    void verlassen(TBild bild);
     // The end of the test, by the clock or "abbrechen". The last exercise stays current: a
     // worked solution shown after the end still scores it, as in the main window.
     void beende(int sekunde, TBild bild);
@@ -108,7 +109,6 @@ public:
 private:
     enum class Zustand { leer, laeuft, beendet };
     TProtokollaufgabe *aktuelle();
-    void zeige(TUrteil art, int sekunde);
     int zeitpunkt(int sekunde) const;
 
     Zustand zustand = Zustand::leer;

@@ -1,9 +1,10 @@
-#include "app/ttestprotokoll.h"
+#include "testrun/ttestprotokoll.h"
 
-#include "app/katalog.h"
+#include "testrun/katalog.h"
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <ctime>
 #include <string_view>
 
@@ -140,52 +141,36 @@ int TTestprotokoll::zeitpunkt(int sekunde) const
     return dauer > 0 ? std::min(sekunde, dauer) : sekunde;
 }
 
-void TTestprotokoll::eingegeben(const std::string &text, bool eingabefehler,
-    const std::string &meldung, bool korrekt, int sekunde)
+void TTestprotokoll::eingegeben(
+    const std::string &text, bool eingabefehler, const std::string &meldung)
+{
+    if (TProtokollaufgabe *a = aktuelle())
+        a->eingaben.push_back(
+            {gekuerzt(text, maxEingabe), eingabefehler, eingabefehler ? meldung : ""});
+}
+
+void TTestprotokoll::bewertet(TUrteil urteil, int sekunde)
 {
     TProtokollaufgabe *a = aktuelle();
     if (!a)
         return;
-    a->eingaben.push_back(
-        {gekuerzt(text, maxEingabe), eingabefehler, eingabefehler ? meldung : ""});
-    if (eingabefehler || a->urteil != TUrteil::nichtBewertet)
-        return;
-    a->urteil = korrekt ? TUrteil::richtig : TUrteil::falsch;
+    assert(a->urteil == TUrteil::nichtBewertet && urteil != TUrteil::nichtBewertet);
+    a->urteil = urteil;
     a->sekunde = zeitpunkt(sekunde);
 }
 
-void TTestprotokoll::zeige(TUrteil art, int sekunde)
+void TTestprotokoll::loesungAngesehen()
 {
     TProtokollaufgabe *a = aktuelle();
-    if (!a)
-        return;
-    if (a->urteil == TUrteil::nichtBewertet) {
-        a->urteil = art;
-        a->sekunde = zeitpunkt(sekunde);
-    } else if (a->urteil == TUrteil::richtig || a->urteil == TUrteil::falsch) {
+    if (a && (a->urteil == TUrteil::richtig || a->urteil == TUrteil::falsch))
         a->loesungAngesehen = true;
-    }
 }
 
-void TTestprotokoll::loesungGezeigt(int sekunde)
-{
-    zeige(TUrteil::loesungAngezeigt, sekunde);
-}
-
-void TTestprotokoll::loesungswegGezeigt(int sekunde)
-{
-    zeige(TUrteil::loesungswegAngezeigt, sekunde);
-}
-
-void TTestprotokoll::verlassen(int sekunde, TBild bild)
+void TTestprotokoll::verlassen(TBild bild)
 {
     TProtokollaufgabe *a = aktuelle();
     if (!a || !laeuft())
         return;
-    if (a->urteil == TUrteil::nichtBewertet) {
-        a->urteil = TUrteil::uebersprungen;
-        a->sekunde = zeitpunkt(sekunde);
-    }
     a->bild = std::move(bild);
     offeneAufgabe = false;
 }

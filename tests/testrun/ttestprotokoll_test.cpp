@@ -1,4 +1,4 @@
-#include "app/ttestprotokoll.h"
+#include "testrun/ttestprotokoll.h"
 
 #include <gtest/gtest.h>
 
@@ -9,96 +9,22 @@
 namespace kelvora {
 namespace {
 
-// One exercise's events after it is posed at second 10, and what the record makes of them.
-struct Verlauf
-{
-    const char *name;
-    std::function<void(TTestprotokoll &)> ereignisse;
-    TUrteil urteil;
-    bool angesehen;
-    int sekunde;
-    std::size_t eingaben;
-};
-
 void ok(TTestprotokoll &p, const char *text, bool korrekt, int s)
 {
-    p.eingegeben(text, false, "", korrekt, s);
+    p.eingegeben(text, false, "");
+    p.bewertet(korrekt ? TUrteil::richtig : TUrteil::falsch, s);
 }
-void fehler(TTestprotokoll &p, const char *text, int s)
+void fehler(TTestprotokoll &p, const char *text)
 {
-    p.eingegeben(text, true, "Die Eingabe entspricht nicht der erwarteten Form.", false, s);
+    p.eingegeben(text, true, "Die Eingabe entspricht nicht der erwarteten Form.");
 }
-
-class Urteile : public ::testing::TestWithParam<Verlauf>
-{ };
-
-TEST_P(Urteile, TheFirstScoringDecidesLaterSolutionsAddTheNote)
-{
-    TTestprotokoll p;
-    p.beginne(300, {});
-    p.gestellt(
-        13, "Scheitelpunkt bestimmen", 2, {"Bestimme den Scheitelpunkt: ", "y = x²"}, "(0|0)");
-    GetParam().ereignisse(p);
-    p.verlassen(90, {});
-    p.beende(100, {});
-    ASSERT_EQ(p.aufgaben().size(), 1u);
-    const TProtokollaufgabe &a = p.aufgaben()[0];
-    EXPECT_EQ(a.urteil, GetParam().urteil);
-    EXPECT_EQ(a.loesungAngesehen, GetParam().angesehen);
-    EXPECT_EQ(a.sekunde, GetParam().sekunde);
-    EXPECT_EQ(a.eingaben.size(), GetParam().eingaben);
-    EXPECT_EQ(p.bewertet(), a.urteil == TUrteil::nichtBewertet ? 0 : 1);
-    EXPECT_EQ(p.richtig(), a.urteil == TUrteil::richtig ? 1 : 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Verlaeufe, Urteile,
-    ::testing::Values(Verlauf {"right", [](TTestprotokoll &p) { ok(p, "(0|0)", true, 20); },
-                          TUrteil::richtig, false, 20, 1},
-        Verlauf {"wrong", [](TTestprotokoll &p) { ok(p, "(1|0)", false, 21); }, TUrteil::falsch,
-            false, 21, 1},
-        Verlauf {"errorThenRight",
-            [](TTestprotokoll &p) {
-                fehler(p, "x", 15);
-                ok(p, "(0|0)", true, 22);
-            },
-            TUrteil::richtig, false, 22, 2},
-        Verlauf {"loesen", [](TTestprotokoll &p) { p.loesungGezeigt(30); },
-            TUrteil::loesungAngezeigt, false, 30, 0},
-        Verlauf {"errorThenLoesen",
-            [](TTestprotokoll &p) {
-                fehler(p, "", 15);
-                p.loesungGezeigt(31);
-            },
-            TUrteil::loesungAngezeigt, false, 31, 1},
-        Verlauf {"vorrechnen", [](TTestprotokoll &p) { p.loesungswegGezeigt(32); },
-            TUrteil::loesungswegAngezeigt, false, 32, 0},
-        Verlauf {"loesenThenVorrechnen",
-            [](TTestprotokoll &p) {
-                p.loesungGezeigt(33);
-                p.loesungswegGezeigt(40);
-            },
-            TUrteil::loesungAngezeigt, false, 33, 0},
-        Verlauf {"rightThenLoesen",
-            [](TTestprotokoll &p) {
-                ok(p, "(0|0)", true, 20);
-                p.loesungGezeigt(25);
-            },
-            TUrteil::richtig, true, 20, 1},
-        Verlauf {"wrongThenVorrechnen",
-            [](TTestprotokoll &p) {
-                ok(p, "(1|0)", false, 20);
-                p.loesungswegGezeigt(25);
-            },
-            TUrteil::falsch, true, 20, 1},
-        Verlauf {"skipped", [](TTestprotokoll &) {}, TUrteil::uebersprungen, false, 90, 0}),
-    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Testprotokoll, OpenAtTheEndIsNotScoredAndAWorkedSolutionAfterwardsStillScoresIt)
 {
     TTestprotokoll p;
     p.beginne(300, {});
     p.gestellt(92, "Optimierung", 7, {"Kanal"}, "1,125");
-    fehler(p, "x", 40);
+    fehler(p, "x");
     p.beende(301, {});
     EXPECT_TRUE(p.beendet());
     EXPECT_FALSE(p.abgebrochen());
@@ -106,12 +32,12 @@ TEST(Testprotokoll, OpenAtTheEndIsNotScoredAndAWorkedSolutionAfterwardsStillScor
     EXPECT_EQ(p.aufgaben()[0].sekunde, -1);
     EXPECT_EQ(p.bewertet(), 0);
     // As in the main window: the sheet scores it, at the end of the test, not a tick later.
-    p.loesungswegGezeigt(301);
+    p.bewertet(TUrteil::loesungswegAngezeigt, 301);
     EXPECT_EQ(p.aufgaben()[0].urteil, TUrteil::loesungswegAngezeigt);
     EXPECT_EQ(p.aufgaben()[0].sekunde, 300);
     EXPECT_EQ(p.bewertet(), 1);
     // Nothing is posed or skipped after the end.
-    p.verlassen(301, {});
+    p.verlassen({});
     p.gestellt(1, "Parabelpunkte markieren", 1, {}, "");
     EXPECT_EQ(p.aufgaben().size(), 1u);
 }
@@ -149,10 +75,11 @@ TEST(Testprotokoll, GroupsThatOccurredInTheirOrderWithTheChartInWords)
              std::pair {7, false}, std::pair {2, true}, std::pair {7, true}}) {
         p.gestellt(1, "", gruppe, {}, "");
         ok(p, "1", richtig, 5);
-        p.verlassen(6, {});
+        p.verlassen({});
     }
     p.gestellt(35, "nach Vieta", 4, {}, "");
-    p.verlassen(7, {}); // skipped: wrong
+    p.bewertet(TUrteil::uebersprungen, 7); // skipped: wrong
+    p.verlassen({});
     p.gestellt(36, "in Normalform", 4, {}, "");
     p.beende(8, {}); // open: not scored
     const std::vector<TGruppenstand> g = p.gruppen();
@@ -180,7 +107,7 @@ TEST(Testprotokoll, LongAnswersAreShortenedWithoutSplittingACharacter)
     std::string lang = "1";
     for (int i = 0; i < 1000; ++i)
         lang += "ö";
-    fehler(p, lang.c_str(), 1);
+    fehler(p, lang.c_str());
     ok(p, "1\t2\n3\x01", false, 2);
     const std::string &kurz = p.aufgaben()[0].eingaben[0].text;
     EXPECT_LE(kurz.size(), TTestprotokoll::maxEingabe + 3);
@@ -214,13 +141,13 @@ TEST(Testprotokoll, LineBreakingCharactersBecomeBlanksOtherCharactersStay)
     p.beginne(300, {});
     p.gestellt(23, "y-Werte", 3, {}, "");
     for (const Fall &f : faelle)
-        fehler(p, f.eingabe, 1);
+        fehler(p, f.eingabe);
     for (std::size_t i = 0; i < std::size(faelle); ++i)
         EXPECT_EQ(p.aufgaben()[0].eingaben[i].text, faelle[i].text) << faelle[i].eingabe;
 
     // A separator where the answer is cut goes whole.
     const std::string lang = std::string(TTestprotokoll::maxEingabe - 1, '1') + "\u2028" + "2";
-    fehler(p, lang.c_str(), 2);
+    fehler(p, lang.c_str());
     EXPECT_EQ(p.aufgaben()[0].eingaben.back().text,
         std::string(TTestprotokoll::maxEingabe - 1, '1') + "…");
 }

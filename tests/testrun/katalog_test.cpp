@@ -1,4 +1,4 @@
-#include "app/katalog.h"
+#include "testrun/katalog.h"
 
 #include "dialogs/taufgabentypen.h"
 #include "support/fensterfixture.h"
@@ -30,8 +30,9 @@ protected:
 
 TEST_F(Typen, EveryBoxSelectsIdsOfItsCaptionAndGroup)
 {
-    const std::set<TCheckBox *> zusaetze {&dialog.cb_scheitelform, &dialog.cb_Normalform,
-        &dialog.cb_faktorisierteForm, &dialog.cb_auchGestreckteForm, &dialog.cb_brueche};
+    const std::set<TCheckBox *> zusaetze {&dialog.kasten("cb_scheitelform"),
+        &dialog.kasten("cb_Normalform"), &dialog.kasten("cb_faktorisierteForm"),
+        &dialog.kasten("cb_auchGestreckteForm"), &dialog.kasten("cb_brueche")};
     std::set<int> gesehen;
     for (int g = 1; g <= 7; ++g) {
         EXPECT_EQ(gruppenueberschrift(g), dialog.ueberschriften[g - 1].caption());
@@ -45,9 +46,9 @@ TEST_F(Typen, EveryBoxSelectsIdsOfItsCaptionAndGroup)
             box->setChecked(true);
             if (g == 1)
                 for (TCheckBox *z : zusaetze)
-                    z->setChecked(z != &dialog.cb_brueche);
+                    z->setChecked(z != &dialog.kasten("cb_brueche"));
             if (g == 4)
-                dialog.cb_brueche.setChecked(true);
+                dialog.kasten("cb_brueche").setChecked(true);
             const std::vector<int> ids = auswahl();
             EXPECT_FALSE(ids.empty()) << caption;
             for (int id : ids) {
@@ -57,8 +58,8 @@ TEST_F(Typen, EveryBoxSelectsIdsOfItsCaptionAndGroup)
             }
         }
     }
-    EXPECT_EQ(gesehen.size(), 103u) << "every id has its box";
-    for (int id : {0, 104})
+    EXPECT_EQ(gesehen.size(), static_cast<std::size_t>(hoechsteId)) << "every id has its box";
+    for (int id : {0, hoechsteId + 1})
         EXPECT_STREQ(aufgabentyp(id).name, "");
     EXPECT_STREQ(gruppenueberschrift(0), "");
     EXPECT_STREQ(gruppenueberschrift(8), "");

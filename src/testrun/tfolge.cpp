@@ -1,4 +1,4 @@
-#include "app/tfolge.h"
+#include "testrun/tfolge.h"
 
 #include "exercises/base/zufall.h"
 
@@ -14,7 +14,7 @@ TAufgabenmenge standardmenge()
 
 TFolge::TFolge(const TAufgabenmenge &menge)
 {
-    for (int i = 0; i <= 103; ++i)
+    for (int i = 0; i <= hoechsteId; ++i)
         if (menge.test(i))
             nummern[anzahl++] = i;
     mischen(nummern, anzahl - 1);
