@@ -329,8 +329,12 @@ private:
 
 TEST_F(Rueckblick, SavesThePdfWhereTheUserSaysStartingInTheDocumentsFolder)
 {
-    EXPECT_EQ(TAuswertung::vorschlagsordner(), Heimordner(false).ort.path().toStdString())
-        << "without a documents folder, the home folder";
+    {
+        // Set before it is asked: the order in which a call's arguments are evaluated is open.
+        const Heimordner ohneDokumente(false);
+        EXPECT_EQ(TAuswertung::vorschlagsordner(), ohneDokumente.ort.path().toStdString())
+            << "without a documents folder, the home folder";
+    }
     Heimordner heim(true);
     EXPECT_EQ(TAuswertung::vorschlagsordner(), heim.ort.filePath("Documents").toStdString());
     spieleTest();

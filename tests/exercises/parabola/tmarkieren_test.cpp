@@ -440,7 +440,7 @@ TEST_F(TmarkierenTasten, KeysAndClicksMakeTheSameMark)
         ASSERT_EQ(aufgabe().anzahl, 1);
         EXPECT_EQ(aufgabe().punkte[1].x, perTaste.x);
         EXPECT_EQ(aufgabe().punkte[1].y, perTaste.y);
-        EXPECT_EQ(TPixelpunkt(perTaste.x, perTaste.y), g.pixel);
+        EXPECT_EQ((TPixelpunkt {perTaste.x, perTaste.y}), g.pixel);
         // And a click removes what a key made, and the other way round.
         markiere();
         EXPECT_EQ(aufgabe().anzahl, 0) << g.cursorX << "," << g.cursorY;
