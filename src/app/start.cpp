@@ -129,11 +129,12 @@ public:
     TPlattformwache(const TPlattformwache &) = delete;
     TPlattformwache &operator=(const TPlattformwache &) = delete;
 
-    // Ends the start as a platform that cannot start does: the program's words, none of Qt's.
-    void gibAuf(const std::string &meldung)
+    // Ends the process as a platform that cannot start does: the program's words, none of
+    // Qt's, and nothing of the half-started platform is torn down.
+    [[noreturn]] static void gibAuf(const std::string &meldung)
     {
         std::fputs(meldung.c_str(), stderr);
-        gehalten.clear();
+        std::_Exit(2);
     }
 
 private:
@@ -147,10 +148,8 @@ private:
 
     static void fange(QtMsgType art, const QMessageLogContext &ort, const QString &nachricht)
     {
-        if (art == QtFatalMsg) {
-            std::fputs(text.c_str(), stderr);
-            std::_Exit(2);
-        }
+        if (art == QtFatalMsg)
+            gibAuf(text);
         gehalten.push_back({art, ort.file ? ort.file : "", ort.function ? ort.function : "",
             ort.category ? ort.category : "", ort.line, nachricht});
     }
@@ -268,22 +267,18 @@ int starteProgramm(int argc, char **argv)
     // Some platforms start without a screen (the frame buffer without its device); Qt then
     // ends the process with abort() at the first window.
     auto starteQt = [&]() {
-        TPlattformwache wache(plattformFehlt(u));
+        const TPlattformwache wache(plattformFehlt(u));
         app.emplace(argc, argv);
-        if (!QGuiApplication::screens().isEmpty())
-            return true;
-        wache.gibAuf(bildschirmFehlt(u));
-        return false;
+        if (QGuiApplication::screens().isEmpty())
+            TPlattformwache::gibAuf(bildschirmFehlt(u));
     };
-    if (!starteQt())
-        return 2;
+    starteQt();
     // Only where the screen could not be read before: start once more with the scale.
     if (weg == TMassstabWeg::probestart) {
         if (const int k = massstabVonQt(); k > 1) {
             app.reset();
             setzeMassstab(k);
-            if (!starteQt())
-                return 2;
+            starteQt();
         }
     }
     QApplication::setApplicationName(QStringLiteral("Kelvora"));
