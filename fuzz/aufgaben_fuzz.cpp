@@ -19,9 +19,11 @@
 #include "exercises/parabola/txwerte.h"
 #include "exercises/wordproblems/tparabelformen.h"
 #include "parser/tfunktion.h"
+#include "ui/tbild.h"
 #include "ui/tmeldung.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 
 #include <cstdint>
@@ -173,6 +175,11 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     // reach into freed memory.
     new QApplication(*argc, *argv);
     fenster = new Fenster;
+    // So the pictures still being packed at the end are done before exit takes Qt apart. One
+    // picture packed now sets up what packing uses in Qt first, so that this handler, registered
+    // after it, runs before Qt's own.
+    TBild::von(QImage(8, 8, QImage::Format_RGB32)).png();
+    std::atexit([] { TBild::warteAufPacker(); });
     return 0;
 }
 

@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to every entry of the answer parser and checks what must hold for any
 // text: the error position lies inside the text (or one past it), and a well-formed answer
-// gives finite numbers, a count of 0..2 and ordered factors.
+// gives finite numbers, a count of 0..2 and ordered factors. The same bytes, as the review reads
+// a typed answer to a screen reader, never keep a symbol the speech chain misreads.
+#include "exercises/base/sprechtext.h"
 #include "parser/tfunktion.h"
 
 #include <cmath>
@@ -35,9 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
     kelvora::TFunktion p(text);
     double w1 = 0, w2 = 0, w3 = 0, w4 = 0;
     int n = 0;
+    bool angenommen = false; // by any entry
 
     p.sform(w1, w2, w3);
     pruefePosition(p);
+    angenommen |= p.fehlerpos == 0;
     if (p.fehlerpos == 0) {
         pruefeEndlich(w1);
         pruefeEndlich(w2);
@@ -46,6 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
 
     p.nform(w1, w2, w3);
     pruefePosition(p);
+    angenommen |= p.fehlerpos == 0;
     if (p.fehlerpos == 0) {
         pruefeEndlich(w1);
         pruefeEndlich(w2);
@@ -54,6 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
 
     p.fform(w1, w2, w3);
     pruefePosition(p);
+    angenommen |= p.fehlerpos == 0;
     if (p.fehlerpos == 0) {
         pruefeEndlich(w1);
         verlange(w2 <= w3);
@@ -61,6 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
 
     p.loesungen(n, w1, w2);
     pruefePosition(p);
+    angenommen |= p.fehlerpos == 0;
     if (p.fehlerpos == 0) {
         verlange(n >= 0 && n <= 2);
         if (n >= 1)
@@ -71,6 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
 
     p.Punkte(n, w1, w2, w3, w4);
     pruefePosition(p);
+    angenommen |= p.fehlerpos == 0;
     if (p.fehlerpos == 0) {
         verlange(n >= 0 && n <= 2);
         if (n == 2) {
@@ -85,5 +93,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
     double v1 = 0, v2 = 0, v3 = 0, v4 = 0;
     frisch.Punkte(m, v1, v2, v3, v4);
     verlange(frisch.fehlerpos == p.fehlerpos);
+
+    // A well-formed answer typed without blanks is all words and numbers: no sign, no stroke
+    // of a point, no fraction's slash.
+    const std::string gesprochen = kelvora::sprechText(text);
+    for (const char *zeichen : {"²", "−", "·"})
+        verlange(gesprochen.find(zeichen) == std::string::npos);
+    if (angenommen && text.find(' ') == std::string::npos)
+        verlange(gesprochen.find_first_of("-|/") == std::string::npos);
     return 0;
 }

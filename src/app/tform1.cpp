@@ -4,6 +4,7 @@
 #include "dialogs/tauswertung.h"
 #include "dialogs/teingabehinweise.h"
 #include "dialogs/tloesungsblatt.h"
+#include "exercises/base/sprechtext.h"
 #include "exercises/base/zufall.h"
 #include "testrun/katalog.h"
 #include "ui/schrift.h"
@@ -80,6 +81,8 @@ TForm1::TForm1()
     Memo1.setBounds(16, 32, 169, 241);
     Memo1.setName("Memo1");
     Memo1.setAccessibleName("Aufgabe");
+    // Screen readers get the formulas of questions, solutions and graphs in words.
+    Memo1.setSprechform(sprechText);
     Memo1.setFont("Arial", 16);
     Memo1.setWordWrap(true);
 
@@ -99,6 +102,7 @@ TForm1::TForm1()
     lb_meldung.setBounds(16, 360, 169, 41);
     lb_meldung.setName("lb_meldung");
     lb_meldung.setAccessibleDescription("Meldung");
+    lb_meldung.setSprechform(sprechText);
     lb_meldung.setCentered(true);
     lb_meldung.setWordWrap(true);
     lb_meldung.setColor(clRed);
@@ -107,6 +111,7 @@ TForm1::TForm1()
     Image1.setBounds(200, 32, 353, 329);
     Image1.setName("Image1");
     Image1.setAccessibleName("Grafik");
+    Image1.setSprechform(sprechText);
 
     Panel1.setBounds(200, 360, 353, 41);
     Panel1.setName("Panel1");

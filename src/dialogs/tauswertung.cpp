@@ -2,6 +2,7 @@
 
 #include "dialogs/tauswertungsdruck.h"
 #include "dialogs/tgruppendiagramm.h"
+#include "exercises/base/sprechtext.h"
 #include "testrun/katalog.h"
 #include "ui/qttext.h"
 #include "ui/tdateiwahl.h"
@@ -130,6 +131,10 @@ public:
             if (spalte == TAuswertung::spBild)
                 return a.bild.leer() ? QStringLiteral("kein Bild")
                                      : QStringLiteral("Bild, Eingabetaste zeigt es groß");
+            // Formulas in words, as the main window gives them to a screen reader.
+            if (spalte == TAuswertung::spFrage || spalte == TAuswertung::spEingaben
+                || spalte == TAuswertung::spLoesung)
+                return qs(sprechText(ss(text(a, spalte))));
             return text(a, spalte);
         case Qt::ToolTipRole:
             if (spalte == TAuswertung::spEingaben)
@@ -476,7 +481,7 @@ void TAuswertung::zeigeBild(int zeile)
     auto *bild = new QLabel(&fenster);
     bild->setObjectName(QStringLiteral("Bild"));
     bild->setAccessibleName(titel);
-    bild->setAccessibleDescription(qs(frageText(a)));
+    bild->setAccessibleDescription(qs(sprechText(frageText(a))));
     bild->setPixmap(gross);
     auto *zu = new QPushButton(QString::fromUtf8("&Schließen"), &fenster);
     zu->setObjectName(QStringLiteral("bt_schliessen"));

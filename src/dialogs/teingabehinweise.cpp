@@ -1,5 +1,6 @@
 #include "dialogs/teingabehinweise.h"
 
+#include "exercises/base/sprechtext.h"
 #include "ui/schrift.h"
 
 #include <QWidget>
@@ -72,10 +73,12 @@ Teingabehinweise::Teingabehinweise(QWidget *eltern)
             "unten "},
     };
 
-    auto label = [this](int x, int y, int b, int h, const std::string &text) -> TLabel & {
+    auto label = [this](int x, int y, int b, int h, const std::string &text,
+                     TLabel::TSprechform sprechform = {}) -> TLabel & {
         texte.push_back(std::make_unique<TLabel>(this));
         TLabel &l = *texte.back();
         l.setBounds(x, y, b, h);
+        l.setSprechform(std::move(sprechform));
         l.setCaption(text);
         return l;
     };
@@ -96,7 +99,8 @@ Teingabehinweise::Teingabehinweise(QWidget *eltern)
         int y = t.y + 42;
         for (const Eintrag &e : t.eintraege) {
             label(t.x + 8, y, t.breite - 16, 16, e.ueberschrift);
-            TLabel &beispiel = label(t.x + 16, y + 16, t.breite - 20, 22, e.beispiel);
+            // The examples are read out in words, every sign and fraction with them.
+            TLabel &beispiel = label(t.x + 16, y + 16, t.breite - 20, 22, e.beispiel, sprechText);
             beispiel.setFontPixelSize(16);
             beispiel.setWordWrap(true);
             // An example too long for one line gets a second; the entries below move down.

@@ -1,5 +1,6 @@
 #include "dialogs/tgruppendiagramm.h"
 
+#include "exercises/base/sprechtext.h"
 #include "testrun/katalog.h"
 #include "ui/qttext.h"
 
@@ -66,9 +67,9 @@ TGruppendiagramm::TGruppendiagramm(QWidget *eltern)
 void TGruppendiagramm::setzeGruppen(std::vector<TGruppenstand> gruppen)
 {
     stand = std::move(gruppen);
-    const QString text = qs(gruppenText(stand));
-    setAccessibleDescription(text);
-    setToolTip(text);
+    const std::string text = gruppenText(stand);
+    setAccessibleDescription(qs(sprechText(text)));
+    setToolTip(qs(text));
     updateGeometry();
     update();
 }

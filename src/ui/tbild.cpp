@@ -60,9 +60,11 @@ private:
     std::vector<QImage> frei;
 };
 
+// Never destroyed: the packing thread may still hand back a buffer while the process exits and
+// static objects go, when the application object is never deleted.
 Ablage &ablage()
 {
-    static Ablage a;
+    static Ablage &a = *new Ablage;
     return a;
 }
 
@@ -212,6 +214,11 @@ TBild TBild::kopieVon(const QImage &bild)
     std::memcpy(kopie.bits(), bild.constBits(), static_cast<size_t>(bild.sizeInBytes()));
     kopie.setDevicePixelRatio(bild.devicePixelRatio());
     return von(kopie);
+}
+
+void TBild::warteAufPacker()
+{
+    packer().waitForDone();
 }
 
 int TBild::breite() const

@@ -39,6 +39,10 @@ public:
     static TBild von(const QImage &bild);
     static TBild kopieVon(const QImage &bild);
 
+    // Waits until every picture taken so far is packed. Deleting the application does this; a
+    // process that ends without deleting it calls this first.
+    static void warteAufPacker();
+
 private:
     struct Daten;
     std::shared_ptr<const Daten> d;

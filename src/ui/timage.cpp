@@ -242,9 +242,11 @@ std::optional<TPixelpunkt> TImage::fadenkreuz() const
 
 void TImage::beschreibe(const std::string &text)
 {
+    klartext = text;
     // Qt announces every description it is given; an unchanged one would be read out again.
-    if (widget() && accessibleDescription() != text)
-        setAccessibleDescription(text);
+    const std::string g = gesprochen(text);
+    if (widget() && accessibleDescription() != g)
+        setAccessibleDescription(g);
 }
 
 void TImage::trenne()

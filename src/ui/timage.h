@@ -141,9 +141,11 @@ public:
     void keinFadenkreuz();
     std::optional<TPixelpunkt> fadenkreuz() const;
 
-    // Sets the accessible description, which a screen reader then speaks; only a change
-    // is announced.
+    // Describes the picture for screen readers: the accessible description is the text's
+    // spoken form; only a change is announced.
     void beschreibe(const std::string &text);
+    // The description as given.
+    const std::string &beschreibung() const { return klartext; }
 
     // Ends an exercise's use of the image: no handlers, no keyboard focus, no crosshair.
     void trenne();
@@ -171,6 +173,7 @@ private:
     friend class TCanvas;
     struct Daten;
     std::unique_ptr<Daten> d;
+    std::string klartext;
     std::unique_ptr<TCanvas> leinwand;
 };
 

@@ -27,9 +27,22 @@ std::string TLabel::caption() const
 
 void TLabel::setCaption(const std::string &text)
 {
+    QLabel *l = label(widget());
+    QString name;
+    if (hatSprechform()) {
+        const std::string g = gesprochen(text);
+        if (g != text)
+            name = qs(g);
+    }
+    // Qt announces a new caption only while the label has no name, and every name it is
+    // given: a new name goes first, a name to drop goes after the caption.
+    if (!name.isEmpty() && l->accessibleName() != name)
+        l->setAccessibleName(name);
     // Plain text: a caption never turns into markup, whatever it holds.
-    label(widget())->setTextFormat(Qt::PlainText);
-    label(widget())->setText(qs(text));
+    l->setTextFormat(Qt::PlainText);
+    l->setText(qs(text));
+    if (hatSprechform() && name.isEmpty() && !l->accessibleName().isEmpty())
+        l->setAccessibleName(QString());
 }
 
 void TLabel::setColor(TColor farbe)

@@ -15,6 +15,9 @@ public:
     explicit TLabel(QWidget *parent);
 
     std::string caption() const;
+    // With a spoken form set, a caption that a screen reader would misread (a solution in
+    // school notation) gets its spoken form as the accessible name; any other caption none,
+    // so that the caption itself is read. Either way the change is announced once.
     void setCaption(const std::string &text);
     void setColor(TColor farbe);
     std::optional<TColor> color() const;

@@ -29,10 +29,30 @@ TMemo::TMemo(QWidget *parent)
 void TMemo::clear()
 {
     feld(widget())->clear();
+    textGeaendert();
 }
 void TMemo::append(const std::string &zeile)
 {
     feld(widget())->appendPlainText(qs(zeile));
+    textGeaendert();
+}
+
+void TMemo::textGeaendert()
+{
+    if (!hatSprechform() || beschreibungAussteht)
+        return;
+    // An exercise writes its question line by line in one event; the description follows
+    // when that event is done, once. The call goes with the widget if that goes first.
+    beschreibungAussteht = true;
+    QMetaObject::invokeMethod(
+        widget(),
+        [this] {
+            beschreibungAussteht = false;
+            const std::string g = gesprochen(text());
+            if (accessibleDescription() != g)
+                setAccessibleDescription(g);
+        },
+        Qt::QueuedConnection);
 }
 
 std::vector<std::string> TMemo::lines() const

@@ -8,6 +8,8 @@
 namespace kelvora {
 
 // Multi-line question pane; the student reads it, the exercise writes it line by line.
+// With a spoken form set, its accessible description is the spoken form of the whole text,
+// renewed once the lines of one event are written, so a new question is announced once.
 class TMemo : public TSteuerelement
 {
 public:
@@ -19,6 +21,11 @@ public:
     std::string text() const;
     void setWordWrap(bool umbruch);
     void setFont(const std::string &familie, int pixel);
+
+private:
+    void textGeaendert();
+
+    bool beschreibungAussteht = false;
 };
 
 } // namespace kelvora

@@ -81,6 +81,11 @@ void TSteuerelement::setAccessibleDescription(const std::string &beschreibung)
     w->setAccessibleDescription(qs(beschreibung));
 }
 
+std::string TSteuerelement::accessibleName() const
+{
+    return ss(w->accessibleName());
+}
+
 std::string TSteuerelement::accessibleDescription() const
 {
     return ss(w->accessibleDescription());

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 class QWidget;
 
@@ -35,15 +37,30 @@ public:
     void setName(const std::string &name);
     void setAccessibleName(const std::string &name);
     void setAccessibleDescription(const std::string &beschreibung);
+    std::string accessibleName() const;
     std::string accessibleDescription() const;
+
+    // How a screen reader is to hear the texts this control shows, where the speech chain
+    // would misread their notation; set by the window that knows the notation. The controls
+    // that show formulas (question pane, label, image) pass their texts through it.
+    using TSprechform = std::function<std::string(const std::string &)>;
+    void setSprechform(TSprechform form) { sprechform = std::move(form); }
 
     QWidget *widget() const { return w; }
 
 protected:
     explicit TSteuerelement(QWidget *widget);
 
+    bool hatSprechform() const { return static_cast<bool>(sprechform); }
+    // The text as a screen reader is to hear it; the text itself without a spoken form.
+    std::string gesprochen(const std::string &text) const
+    {
+        return sprechform ? sprechform(text) : text;
+    }
+
 private:
     QWidget *w;
+    TSprechform sprechform;
 };
 
 } // namespace kelvora

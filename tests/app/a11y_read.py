@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # Reads the running program the way a screen reader does, over AT-SPI: the question, the
 # answer field, the message, the result in words, the score and the clock; then the graph of
-# an ordering and of a marking exercise, chosen in the exercise-type dialog.
+# an ordering and of a marking exercise and the question and solution of a vertex exercise in
+# words, chosen in the exercise-type dialog.
 import re
 import subprocess
 import sys
@@ -10,19 +11,25 @@ import time
 import pyatspi
 from gi.repository import Atspi, GLib
 
-# Whose description changed, as a screen reader hears of it; listening before the program
-# starts, so that it knows of the listener from the beginning.
-beschreibungen = []
+
+def hoere(ereignis, merkmal):
+    """Keeps `merkmal` of the source of each such event, as a screen reader hears of it;
+    listening before the program starts, so that it knows of the listener from the beginning."""
+    gehoert = []
+
+    def merke(e):
+        try:
+            gehoert.append(getattr(e.source, merkmal))
+        except Exception:
+            pass
+
+    pyatspi.Registry.registerEventListener(merke, ereignis)
+    return gehoert
 
 
-def gehoert(ereignis):
-    try:
-        beschreibungen.append(ereignis.source.name)
-    except Exception:
-        pass
-
-
-pyatspi.Registry.registerEventListener(gehoert, "object:property-change:accessible-description")
+# Whose description changed, by name; whose name changed, by description (the message label).
+beschreibungen = hoere("object:property-change:accessible-description", "name")
+namen = hoere("object:property-change:accessible-name", "description")
 
 programm = sys.argv[1]
 proc = subprocess.Popen([programm], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
@@ -179,18 +186,77 @@ def nur_auswaehlen(box_name):
     warte(lambda: punkte.name == "0:0" and text(memo).strip(), "a new test")
 
 
+def ereignisse_lesen():
+    while GLib.MainContext.default().iteration(False):
+        pass
+
+
+def barriere():
+    """Waits until the program has handled all that was asked of it before, and its events
+    have arrived: they come in order, before the answer to a later request."""
+    zeichen = "b%d" % (len(namen) + len(beschreibungen))
+    edit.queryEditableText().setTextContents(zeichen)
+    warte(lambda: text(edit) == zeichen, "the program to catch up")
+    ereignisse_lesen()
+
+
+HYPHEN = re.compile(r"(?<=[A-Za-zÄÖÜäöüß])-(?=[A-Za-zÄÖÜäöüß])")
+
+
+def gesprochen_pruefen(sichtbar, gesprochen, was):
+    """The spoken form says every minus and square of the visible text as a word and holds no
+    notation a speech synthesizer would misread."""
+    zeichen = HYPHEN.sub("", gesprochen)
+    for z in ("-", "−", "²", "|", "·"):
+        if z in zeichen:
+            fail("%s: %r holds %r" % (was, gesprochen, z))
+    if re.search(r"\d\s*/|/\s*\d", gesprochen):
+        fail("%s: %r holds a fraction sign" % (was, gesprochen))
+    minus = len(re.findall(r"-", HYPHEN.sub("", sichtbar))) + sichtbar.count("−")
+    for wort, anzahl in (("minus", minus), ("Quadrat", sichtbar.count("²"))):
+        if len(re.findall(r"\b%s\b" % wort, gesprochen)) != anzahl:
+            fail("%s: %r says %r not %d times, as %r has it" % (was, gesprochen, wort, anzahl, sichtbar))
+    if gesprochen.count("\n") != sichtbar.count("\n"):
+        fail("%s: %r has other lines than %r" % (was, gesprochen, sichtbar))
+
+
+def gehoerter_punkt(name):
+    """The point in "Punkt minus 1,00 und 2,50", as a listener takes it down."""
+    m = re.fullmatch(r"Punkt (minus )?(\d+,\d+) und (minus )?(\d+,\d+)", name)
+    if not m:
+        fail("not a point in words: %r" % name)
+    zahl = lambda minus, ziffern: (-1 if minus else 1) * float(ziffern.replace(",", "."))
+    return (zahl(m.group(1), m.group(2)), zahl(m.group(3), m.group(4)))
+
+
+def scheitel_von(gleichung):
+    """The vertex of the parabola a visible equation such as "y = 2(x+1)(x-2)" describes."""
+    rechts = gleichung.split("=", 1)[1].replace("²", "**2").replace(",", ".")
+    rechts = re.sub(r"(?<=[\dx)])\s*(?=[x(])", "*", rechts)
+    f = lambda x: eval(rechts, {"x": x})
+    a = (f(1) + f(-1) - 2 * f(0)) / 2
+    b = (f(1) - f(-1)) / 2
+    sx = -b / (2 * a)
+    return (sx, f(sx))
+
+
 def grafik():
     return warte(lambda: finde(fenster, lambda k: k.name == "Grafik" and sichtbar(k)), "the graph")
 
 
-SPARABEL = re.compile(r"y=(-?\d*)(?:x|\(x([+-]\d+)\))²([+-]\d+)?$")
+# A vertex form as a screen reader says it: "y gleich minus 2 mal Klammer auf x plus 5 Klammer
+# zu Quadrat minus 1".
+SPARABEL = re.compile(r"y gleich (?:minus )?(?:(?:\d+ )?x|(?:\d+ mal )?Klammer auf x (plus|minus) "
+                      r"(\d+) Klammer zu) Quadrat(?: (plus|minus) (\d+))?$")
 
 
 def scheitel(gleichung):
     m = SPARABEL.match(gleichung)
     if not m:
         fail("not a vertex form as posed: %r" % gleichung)
-    return (-int(m.group(2) or 0), int(m.group(3) or 0))
+    d = int(m.group(2) or 0) * (-1 if m.group(1) == "minus" else 1)
+    e = int(m.group(4) or 0) * (-1 if m.group(3) == "minus" else 1)
+    return (-d, e)
 
 
 def anordnen_lesen():
@@ -226,8 +292,8 @@ def markieren_lesen():
     print("marking graph:", bild.getRoleName(), bild.description)
     if bild.getRole() != pyatspi.ROLE_IMAGE or not bild.getState().contains(pyatspi.STATE_FOCUSABLE):
         fail("the graph should be a focusable image, is %s" % bild.getRoleName())
-    bereich = "Koordinatensystem von x = -5 bis 5 und y = -5 bis 5; "
-    if bild.description != bereich + "Cursor bei (0|0); markiert: keine":
+    bereich = "Koordinatensystem von x gleich minus 5 bis 5 und y gleich minus 5 bis 5; "
+    if bild.description != bereich + "Cursor bei Punkt 0 und 0; markiert: keine":
         fail("the marking graph reads %r" % bild.description)
     # Keys from the X keyboard, into the window that has the input focus.
     fenster_ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Kelvora$"],
@@ -241,11 +307,62 @@ def markieren_lesen():
     vorher = len(beschreibungen)
     for taste in ["Right", "Up", "space"]:
         subprocess.run(["xdotool", "key", taste], check=True)
-    erwartet = bereich + "Cursor bei (0,5|0,5); markiert: (0,5|0,5)"
+    erwartet = bereich + "Cursor bei Punkt 0,5 und 0,5; markiert: Punkt 0,5 und 0,5"
     warte(lambda: bild.description == erwartet, "the description after Right, Up, Space")
     print("after Right, Up, Space:", bild.description)
     warte(lambda: beschreibungen[vorher:].count("Grafik") >= 3, "three changes announced")
     print("announced changes of the graph:", beschreibungen[vorher:].count("Grafik"))
+
+
+def loesung_lesen():
+    """A vertex exercise: the question pane's description and the solution's name in words,
+    each change announced once; a message after it carries no name of the solution."""
+    nur_auswaehlen("Scheitelpunkt bestimmen")
+    if not text(memo).startswith("Bestimme den Scheitelpunkt"):
+        fail("not a vertex exercise: %r" % text(memo))
+    # A fresh question: the pane is described once, when it is complete.
+    alt = memo.description
+    vorher = len(beschreibungen)
+    # A button pressed through the bus clicks a moment later; the skipped one is counted then.
+    aktion(weiter)
+    warte(lambda: punkte.name == "0:1", "the next vertex question")
+    barriere()
+    angekuendigt = beschreibungen[vorher:].count("Aufgabe")
+    print("question:", text(memo).replace("\n", " / "))
+    print("question pane's description:", memo.description.replace("\n", " / "))
+    print("announced changes of the question pane:", angekuendigt)
+    if angekuendigt != (1 if memo.description != alt else 0):
+        fail("a new question was announced %d times" % angekuendigt)
+    gesprochen_pruefen(text(memo), memo.description, "the question pane")
+
+    vorher = len(namen)
+    aktion(loesen)
+    warte(lambda: sichtbar(meldung) and meldung.name.startswith("Punkt"), "the solution in words")
+    # Only the name reaches the bus: what it says must be the vertex of the question's parabola.
+    gleichung = text(memo).split("\n")[-1]
+    sx, sy = scheitel_von(gleichung)
+    hx, hy = gehoerter_punkt(meldung.name)
+    print("solution named: %r, vertex of %r: (%g|%g)" % (meldung.name, gleichung, sx, sy))
+    if abs(hx - sx) > 0.006 or abs(hy - sy) > 0.006:
+        fail("the solution %r is not the vertex of %r" % (meldung.name, gleichung))
+    if meldung.description != "Meldung":
+        fail("the message label is described %r" % meldung.description)
+    barriere()
+    angekuendigt = namen[vorher:].count("Meldung")
+    print("announced changes of the message:", angekuendigt)
+    if angekuendigt != 1:
+        fail("the solution was announced %d times" % angekuendigt)
+
+    # "ok" is back with the next exercise.
+    aktion(weiter)
+    warte(lambda: ok.getState().contains(pyatspi.STATE_ENABLED), "the next exercise")
+    edit.queryEditableText().setTextContents("")
+    warte(lambda: text(edit) == "", "the empty answer field")
+    aktion(ok)
+    warte(lambda: sichtbar(meldung) and "Punkt" not in meldung.name, "the input error")
+    print("after ok with nothing typed:", repr(meldung.name))
+    if meldung.name != "Es wurde nichts eingegeben":
+        fail("the message reads %r" % meldung.name)
 
 
 def im_hintergrund(name):
@@ -305,6 +422,7 @@ def lies_auswertung():
 # The review first, of the test played above; then the graph's readings in fresh tests.
 lies_auswertung()
 anordnen_lesen()
+loesung_lesen()
 markieren_lesen()
 proc.kill()
 print("a11y ok")

@@ -230,6 +230,63 @@ TEST_F(Testablauf, EnterMeansOkThenWeiter)
     EXPECT_EQ(punkte(), "1:1");
 }
 
+// What a screen reader gets: the question pane describes the whole question in words, once
+// its lines are written; the message names a solution in words and leaves plain messages to
+// be read as they are, with no name left over from an exercise before.
+class Vorgelesen : public FensterTest
+{
+protected:
+    Vorgelesen()
+    {
+        form->erzeuger = [](int id, TAufgabenfenster &f) -> std::unique_ptr<Taufgabe> {
+            if (id == 1)
+                return std::make_unique<TProbeaufgabe>(f,
+                    std::vector<std::string> {"Welche Lösungen hat die Gleichung:", "x²-1/4 = 0"},
+                    "-0,50;   0,50");
+            return std::make_unique<TProbeaufgabe>(f, std::vector<std::string> {"Frage"}, "42");
+        };
+        stelle(1);
+        QCoreApplication::processEvents();
+    }
+    std::string name() const { return form->lb_meldung.accessibleName(); }
+};
+
+TEST_F(Vorgelesen, TheQuestionPaneDescribesTheQuestionInWords)
+{
+    EXPECT_EQ(form->Memo1.text(), "Welche Lösungen hat die Gleichung:\nx²-1/4 = 0");
+    EXPECT_EQ(form->Memo1.accessibleDescription(),
+        "Welche Lösungen hat die Gleichung:\nx Quadrat minus ein Viertel gleich 0");
+    EXPECT_EQ(form->Memo1.accessibleName(), "Aufgabe");
+    // The pane is written line by line; its description follows when that is done.
+    form->Memo1.append("y = -x²");
+    EXPECT_EQ(form->Memo1.accessibleDescription(),
+        "Welche Lösungen hat die Gleichung:\nx Quadrat minus ein Viertel gleich 0");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->Memo1.accessibleDescription(),
+        "Welche Lösungen hat die Gleichung:\nx Quadrat minus ein Viertel gleich 0\ny gleich "
+        "minus x Quadrat");
+}
+
+TEST_F(Vorgelesen, TheSolutionIsNamedInWordsAPlainMessageIsNot)
+{
+    EXPECT_EQ(antworte(""), Urteil::eingabefehler);
+    EXPECT_EQ(meldung(), "Es wurde nichts eingegeben");
+    EXPECT_EQ(name(), "") << "a plain message is read as it stands";
+    form->bt_ls.click();
+    EXPECT_EQ(meldung(), "-0,50;   0,50");
+    EXPECT_EQ(name(), "minus 0,50 und 0,50");
+    EXPECT_EQ(form->lb_meldung.accessibleDescription(), "Meldung");
+
+    // The next exercise's input error and its plain number carry no name of the one before.
+    stelle(2);
+    EXPECT_EQ(antworte(""), Urteil::eingabefehler);
+    EXPECT_EQ(name(), "");
+    form->bt_ls.click();
+    EXPECT_EQ(meldung(), "42");
+    EXPECT_EQ(name(), "");
+    EXPECT_EQ(form->lb_meldung.accessibleDescription(), "Meldung");
+}
+
 // Bar heights: balkenhoehe 319 in a 300 s test.
 // Closing the window during a test asks first; "Nein" keeps it, and with no test it just closes.
 // The program hands in no hints window: the menu entry makes one and keeps it for the next

@@ -182,6 +182,15 @@ TEST_F(Rueckblick, ListsEveryExerciseInOrderWithAnswersVerdictsAndSolutions)
         "Markiere drei Punkte der Parabel mit:\ny = (x+1)²-2");
     EXPECT_EQ(zelle(3, TAuswertung::spEingaben, Qt::ToolTipRole).toStdString(),
         "x – Eingabefehler: Die Eingabe entspricht nicht der erwarteten Form.\n42");
+    // A screen reader gets the formulas of the rows in words.
+    EXPECT_EQ(zelle(1, TAuswertung::spFrage, Qt::AccessibleTextRole).toStdString(),
+        "Markiere drei Punkte der Parabel mit:\ny gleich Klammer auf x plus 1 Klammer zu Quadrat "
+        "minus 2");
+    EXPECT_EQ(zelle(1, TAuswertung::spEingaben, Qt::AccessibleTextRole).toStdString(),
+        "Punkt minus 1 und minus 2 und Punkt 0 und minus 1 und Punkt 2 und 2");
+    EXPECT_EQ(zelle(0, TAuswertung::spFrage, Qt::AccessibleTextRole).toStdString(),
+        "Frage 23:\nWas ist 6 mal 7?");
+    EXPECT_EQ(zelle(0, TAuswertung::spLoesung, Qt::AccessibleTextRole).toStdString(), "Lösung 23");
 
     // The picture as it was when "weiter" left it: the three red marks on the empty grid.
     const std::string &png = liste[1].bild.png();
@@ -267,6 +276,9 @@ TEST_F(Rueckblick, ThePictureOpensLargeOnClickAndOnEnter)
         EXPECT_EQ(w.windowTitle(), "Bild zu Aufgabe 2");
         const auto *bild = w.findChild<QLabel *>(QStringLiteral("Bild"));
         ASSERT_TRUE(bild);
+        EXPECT_EQ(bild->accessibleDescription().toStdString(),
+            "Markiere drei Punkte der Parabel mit:\ny gleich Klammer auf x plus 1 Klammer zu "
+            "Quadrat minus 2");
         const QImage gross = bild->pixmap().toImage();
         EXPECT_GE(gross.width(), 353);
         EXPECT_GE(gross.height(), 329);

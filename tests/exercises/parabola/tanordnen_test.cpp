@@ -238,8 +238,13 @@ protected:
 
 TEST_F(TanordnenTasten, TheImageReadsTheBoxesAsDrawn)
 {
-    EXPECT_EQ(form->Image1.accessibleDescription(),
+    EXPECT_EQ(form->Image1.beschreibung(),
         "A: y=(x-4)²+2; B: y=2(x+5)²-1; C: y=-2(x-10)²+1; D: y=-(x+3)²");
+    // A screen reader hears every sign and square.
+    EXPECT_EQ(form->Image1.accessibleDescription(),
+        "A: y gleich Klammer auf x minus 4 Klammer zu Quadrat plus 2; B: y gleich 2 mal Klammer "
+        "auf x plus 5 Klammer zu Quadrat minus 1; C: y gleich minus 2 mal Klammer auf x minus 10 "
+        "Klammer zu Quadrat plus 1; D: y gleich minus Klammer auf x plus 3 Klammer zu Quadrat");
 }
 
 TEST_F(TanordnenTasten, SolvedByKeysAloneIsRight)

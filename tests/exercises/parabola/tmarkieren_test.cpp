@@ -294,7 +294,8 @@ protected:
             taste(hoch > 0 ? Qt::Key_Up : Qt::Key_Down, mod);
     }
     void markiere() { taste(Qt::Key_Space); }
-    std::string beschreibung() const { return form->Image1.accessibleDescription(); }
+    // The description as the exercise writes it; a screen reader hears its spoken form.
+    std::string beschreibung() const { return form->Image1.beschreibung(); }
     TPixelpunkt cursor() const { return aufgabe().cursorPixel(); }
     QImage bildschirm() const
     {
@@ -346,6 +347,10 @@ TEST_F(TmarkierenTasten, TheDescriptionReadsCursorAndMarksInSchoolNotation)
     klicke(pixelVon(-4, 3.5) + QPoint(2, -3));
     EXPECT_EQ(beschreibung(),
         beschreibungMit("Cursor bei (-0,5|-0,5); markiert: (0|1), (1|2), (-4|3,5)"));
+    EXPECT_EQ(form->Image1.accessibleDescription(),
+        "Koordinatensystem von x gleich minus 5 bis 5 und y gleich minus 5 bis 5; Cursor bei "
+        "Punkt minus 0,5 und minus 0,5; markiert: Punkt 0 und 1, Punkt 1 und 2, Punkt minus 4 und "
+        "3,5");
 }
 
 struct Rand
