@@ -5,14 +5,16 @@
 //
 // writes hauptfenster.png (an exercise marking points of a parabola), aufgabentypen.png,
 // eingabehinweise.png, loesungsweg.png (the worked solution of a gutter), auswertung.png (the
-// review of a short test played with a fixed draw) and auswertung-pdf.png (the first page of
-// its PDF, rendered by pdftoppm) into ORDNER, at the scale SKALA (1 by default).
+// review of a short test played with a fixed draw), auswertung-pdf.png (the first page of
+// its PDF, rendered by pdftoppm) and testmitcode.png (the dialog of a test with a code, holding
+// a code of the dialog's default boxes) into ORDNER, at the scale SKALA (1 by default).
 #include "app/tform1.h"
 #include "dialogs/taufgabentypen.h"
 #include "dialogs/tauswertung.h"
 #include "dialogs/tauswertungsdruck.h"
 #include "dialogs/teingabehinweise.h"
 #include "dialogs/tloesungsblatt.h"
+#include "dialogs/ttestmitcode.h"
 #include "exercises/base/zufall.h"
 #include "testrun/tfolge.h"
 #include "ui/schrift.h"
@@ -20,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QProcess>
 
@@ -164,6 +167,19 @@ int main(int argc, char **argv)
             std::printf("%s.png\n", qPrintable(ziel));
         }
     }
+
+    // Last, so that the pictures before it stay as they were.
+    kelvora::TTestMitCode testMitCode(&form);
+    testMitCode.vorbereiten(kelvora::anfangsstand());
+    testMitCode.ed_code.setText(kelvora::codeText({600, kelvora::anfangsstand(), 2026}));
+    testMitCode.show();
+    // The field selects its text when it takes the focus; the picture shows it plainly.
+    QCoreApplication::sendPostedEvents();
+    if (auto *feld = qobject_cast<QLineEdit *>(testMitCode.ed_code.widget()))
+        feld->deselect();
+    gut = speichere(testMitCode, ordner, "testmitcode.png") && gut;
+    testMitCode.hide();
+
     form.setzeLoesungsblatt(nullptr);
     return gut ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what Kelvora needs to build, run and test on Debian 12, only when something is missing.
+# Installs what Kelvora needs to build, run and test on Debian 12, and the packages named as
+# arguments, only when something is missing.
 # Quiet when everything is already there. Needs root (or sudo) for apt-get.
 set -euo pipefail
 
@@ -14,6 +15,8 @@ pakete=(
   # a FUSE-mounted exFAT image for the save that a signal ends (tests/app/beenden_beim_speichern.sh)
   exfatprogs exfat-fuse fuse3
 )
+# A stage script may need more: its packages come as arguments.
+pakete+=("$@")
 
 fehlend=()
 for p in "${pakete[@]}"; do

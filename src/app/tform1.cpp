@@ -4,9 +4,11 @@
 #include "dialogs/tauswertung.h"
 #include "dialogs/teingabehinweise.h"
 #include "dialogs/tloesungsblatt.h"
+#include "dialogs/ttestmitcode.h"
 #include "exercises/base/sprechtext.h"
 #include "exercises/base/zufall.h"
 #include "testrun/katalog.h"
+#include "ui/qttext.h"
 #include "ui/schrift.h"
 #include "ui/tmeldung.h"
 
@@ -53,6 +55,7 @@ TForm1::TForm1()
     , N5Minuten1(eintrag(this, "&5 Minuten"))
     , N10Minuten1(eintrag(this, "&10 Minuten"))
     , N30Minuten1(eintrag(this, "&30 Minuten"))
+    , NTestMitCode1(eintrag(this, "Test mit &Code…"))
     , Aufgabentypen1(eintrag(this, "&Aufgabentypen"))
     , Eingabehinweise1(eintrag(this, "&Eingabehinweise"))
     , Auswertung1(eintrag(this, "A&uswertung"))
@@ -193,6 +196,9 @@ TForm1::TForm1()
         l.eintrag.onClick = [this, &e = l.eintrag] { N5Minuten1Click(e); };
         neu->addAction(l.eintrag.action());
     }
+    NTestMitCode1.action()->setObjectName(QStringLiteral("NTestMitCode1"));
+    NTestMitCode1.onClick = [this] { TestMitCode1Click(); };
+    neu->addAction(NTestMitCode1.action());
     Aufgabentypen1.action()->setObjectName(QStringLiteral("Aufgabentypen1"));
     Aufgabentypen1.onClick = [this] { Aufgabentypen1Click(); };
     menuBar()->addAction(Aufgabentypen1.action());
@@ -279,6 +285,30 @@ void TForm1::FormCreate()
 
 void TForm1::N5Minuten1Click(const TMenuItem &sender)
 {
+    // A plain test deals from the user's own selection again.
+    codetest.reset();
+    beginne(sender.Tag);
+}
+
+void TForm1::TestMitCode1Click()
+{
+    if (!TestMitCode) {
+        eigenerTestMitCode = std::make_unique<TTestMitCode>(this);
+        TestMitCode = eigenerTestMitCode.get();
+    }
+    const TKastenstand stand = Aufgabentypen ? Aufgabentypen->stand() : anfangsstand();
+    if (const std::optional<TTestcode> code = TestMitCode->zeige(stand))
+        starteCodetest(*code);
+}
+
+void TForm1::starteCodetest(const TTestcode &code)
+{
+    codetest = std::make_unique<TCodetest>(code);
+    beginne(code.testdauer);
+}
+
+void TForm1::beginne(int dauer)
+{
     richtig = 0;
     falsch = 0;
     for (TLabel *l : {&lb_falsch, &lb_richtig, &lb_leer})
@@ -286,13 +316,16 @@ void TForm1::N5Minuten1Click(const TMenuItem &sender)
     lb_punkte.setCaption("0:0");
     balkenhoehe = Panel2.height() - lb_punkte.height() - lb_zeit.height();
     sekunden = 0;
-    testdauer = sender.Tag;
+    testdauer = dauer;
     lb_zeit.setCaption("00:00");
     bt_weiter.setEnabled(true);
     bt_abbruch.setEnabled(true);
     Aufgabentypen1.setEnabled(false);
     Auswertung1.setEnabled(false);
-    protokoll.beginne(testdauer, uhr());
+    // The code stays in sight, for a teacher who reads it off a student's screen.
+    const std::string code = codetest ? codeText(codetest->code()) : "";
+    setWindowTitle(qs(code.empty() ? "Kelvora" : "Kelvora – Test " + code));
+    protokoll.beginne(testdauer, uhr(), code);
     // Every exercise's picture goes to the record: packed when idle, not on "weiter".
     Image1.setzeVorhalten(true);
     beantwortet = true;
@@ -310,8 +343,9 @@ void TForm1::bt_weiterClick()
     beantwortet = false;
     lb_meldung.hide();
     aufgabe.reset();
-    const int id = folge->naechstes();
-    aufgabe = erzeuger(id, fenster);
+    // Exercise k of a coded test comes from the code and k alone.
+    const int id = codetest ? codetest->naechstes() : folge->naechstes();
+    aufgabe = codetest ? codetest->erzeuge(id, fenster, erzeuger) : erzeuger(id, fenster);
     if (aufgabe) {
         const TAufgabentyp typ = aufgabentyp(id);
         protokoll.gestellt(id, typ.name, typ.gruppe, Memo1.lines(), aufgabe->loesung);

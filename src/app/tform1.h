@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercises/base/taufgabe.h"
+#include "testrun/tcodetest.h"
 #include "testrun/tfolge.h"
 #include "testrun/ttestprotokoll.h"
 #include "ui/tbutton.h"
@@ -25,6 +26,7 @@ class TAufgabentypen;
 class TAuswertung;
 class Teingabehinweise;
 class Tloesungsblatt;
+class TTestMitCode;
 
 // The main window: question pane, answer field, graph, buttons, score column and menu.
 // It runs the timed test and talks to the current exercise only through Taufgabe.
@@ -59,12 +61,16 @@ public:
     TMenuItem N5Minuten1;
     TMenuItem N10Minuten1;
     TMenuItem N30Minuten1;
+    TMenuItem NTestMitCode1;
     TMenuItem Aufgabentypen1;
     TMenuItem Eingabehinweise1;
     TMenuItem Auswertung1;
 
     std::unique_ptr<Taufgabe> aufgabe;
     std::unique_ptr<TFolge> folge;
+    // The exercises of a coded test while one runs (and after it, until the next test);
+    // none in a plain test, which deals from folge.
+    std::unique_ptr<TCodetest> codetest;
     bool beantwortet = false;
     int richtig = 0;
     int falsch = 0;
@@ -89,6 +95,8 @@ public:
     Tloesungsblatt *Loesungsblatt = nullptr;
     // The review window; made when it is first opened, unless one is handed in.
     TAuswertung *Auswertung = nullptr;
+    // The dialog for a test with a code; made when it is first opened, unless one is handed in.
+    TTestMitCode *TestMitCode = nullptr;
     void setzeLoesungsblatt(Tloesungsblatt *blatt);
 
     // The controls an exercise borrows.
@@ -96,6 +104,10 @@ public:
 
     void FormCreate();
     void N5Minuten1Click(const TMenuItem &sender);
+    void TestMitCode1Click();
+    // Starts the test a code names: its length, its types (for this test only) and its
+    // exercises.
+    void starteCodetest(const TTestcode &code);
     void bt_weiterClick();
     void bt_okClick();
     void bt_lsClick();
@@ -114,6 +126,8 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    // The start of every test: counters, clock and record anew, then the first exercise.
+    void beginne(int dauer);
     void setzeErgebnis(TColor farbe, const char *inWorten);
     // Scores the current exercise with its first verdict; later ones change nothing.
     void bewerte(TUrteil urteil);
@@ -122,6 +136,7 @@ private:
     TAufgabenfenster fenster;
     std::unique_ptr<TAuswertung> eigeneAuswertung;
     std::unique_ptr<Teingabehinweise> eigeneEingabehinweise;
+    std::unique_ptr<TTestMitCode> eigenerTestMitCode;
 };
 
 } // namespace kelvora

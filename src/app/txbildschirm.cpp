@@ -115,14 +115,17 @@ int xftDpiAus(std::string_view ressourcen)
             continue;
         zeile.remove_prefix(name.size());
         int ganz = 0;
-        double bruch = 0;
         if (ganzeZahl(zeile, ganz)) {
             dpi = ganz;
-        } else if (const auto [e, f]
-                   = std::from_chars(zeile.data(), zeile.data() + zeile.size(), bruch);
-                   f == std::errc() && e == zeile.data() + zeile.size() && std::isfinite(bruch)
-                   && std::fabs(bruch) < 1e6) {
-            dpi = static_cast<int>(std::lround(bruch));
+        } else if (const auto punkt = zeile.find('.'); punkt != std::string_view::npos
+                   && ganzeZahl(zeile.substr(0, punkt), ganz) && std::abs(ganz) < 1000000) {
+            // "143.6", read by hand (not every standard library reads doubles with from_chars):
+            // the first decimal decides the rounding, half away from zero.
+            const std::string_view rest = zeile.substr(punkt + 1);
+            if (!rest.empty() && std::all_of(rest.begin(), rest.end(), [](char c) {
+                    return c >= '0' && c <= '9';
+                }))
+                dpi = ganz + (rest[0] >= '5' ? (zeile.starts_with('-') ? -1 : 1) : 0);
         }
     }
     return dpi;

@@ -375,7 +375,7 @@ void TAuswertung::fuelle(const TTestprotokoll &p)
     protokoll = p;
     const int r = protokoll.richtig();
     const int n = protokoll.bewertet();
-    lb_datum->setText(qs("Test vom " + datumText(protokoll.beginn())));
+    lb_datum->setText(qs(testText(protokoll)));
     lb_laenge->setText(qs(testlaengeText(protokoll)));
     lb_punkte->setText(qs(punktestandText(r, n)));
     lb_prozent->setText(n > 0 ? qs(prozentText(r, n) + " richtig") : QString());

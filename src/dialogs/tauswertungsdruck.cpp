@@ -167,7 +167,7 @@ Kopf kopfVon(QPainter &p, const Satz &s, const TTestprotokoll &protokoll)
     Kopf k;
     k.absaetze = {
         {QStringLiteral("Kelvora – Auswertung des Tests"), s.titel},
-        {qs("Test vom " + datumText(protokoll.beginn())), s.normal, Qt::black, 2 * s.proMm},
+        {qs(testText(protokoll)), s.normal, Qt::black, 2 * s.proMm},
         {qs(testlaengeText(protokoll)), s.normal},
         {qs(stand), s.punkte, Qt::black, 2 * s.proMm},
         {QStringLiteral("Ergebnis nach Gruppen"), s.kopf, Qt::black, 4 * s.proMm},

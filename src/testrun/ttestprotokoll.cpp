@@ -104,12 +104,13 @@ TZeitpunkt jetzt()
     return {lokal.tm_year + 1900, lokal.tm_mon + 1, lokal.tm_mday, lokal.tm_hour, lokal.tm_min};
 }
 
-void TTestprotokoll::beginne(int testdauer, TZeitpunkt beginn)
+void TTestprotokoll::beginne(int testdauer, TZeitpunkt beginn, std::string code)
 {
     zustand = Zustand::laeuft;
     dauer = testdauer;
     ende = 0;
     start = beginn;
+    testcode = std::move(code);
     liste.clear();
     offeneAufgabe = false;
 }
@@ -229,6 +230,14 @@ std::string datumText(TZeitpunkt t)
 {
     return zweistellig(t.tag) + "." + zweistellig(t.monat) + "." + std::to_string(t.jahr) + ", "
         + zweistellig(t.stunde) + ":" + zweistellig(t.minute) + " Uhr";
+}
+
+std::string testText(const TTestprotokoll &p)
+{
+    std::string text = "Test vom " + datumText(p.beginn());
+    if (!p.code().empty())
+        text += " mit Code " + p.code();
+    return text;
 }
 
 std::string dateiname(TZeitpunkt t)

@@ -72,8 +72,9 @@ struct TGruppenstand
 class TTestprotokoll
 {
 public:
-    // A new test: the record of the last one is dropped.
-    void beginne(int testdauer, TZeitpunkt beginn);
+    // A new test: the record of the last one is dropped. `code` is the test code of a coded
+    // test ("ABCD-EFGH-JKMN"), empty for any other.
+    void beginne(int testdauer, TZeitpunkt beginn, std::string code = {});
     void gestellt(
         int id, std::string typ, int gruppe, std::vector<std::string> frage, std::string loesung);
     // "ok" with the answer as typed; for an input error also the message the student saw.
@@ -92,6 +93,7 @@ public:
     bool beendet() const { return zustand == Zustand::beendet; }
     int testdauer() const { return dauer; }
     TZeitpunkt beginn() const { return start; }
+    const std::string &code() const { return testcode; }
     // Seconds into the test at the end; before the length ran out when broken off.
     int endsekunde() const { return ende; }
     bool abgebrochen() const { return ende <= dauer; }
@@ -115,6 +117,7 @@ private:
     int dauer = 0;
     int ende = 0;
     TZeitpunkt start;
+    std::string testcode;
     std::vector<TProtokollaufgabe> liste;
     bool offeneAufgabe = false; // the last exercise of the list is the current one
 };
@@ -123,6 +126,9 @@ private:
 std::string zeitText(int sekunden); // "3:07"
 std::string datumText(TZeitpunkt t); // "12.03.2025, 10:42 Uhr"
 std::string dateiname(TZeitpunkt t); // "Kelvora-Auswertung-2025-03-12-1042.pdf"
+// "Test vom 12.03.2025, 10:42 Uhr", with " mit Code ABCD-EFGH-JKMN" for a coded test: the code
+// lets a teacher pose the same test again.
+std::string testText(const TTestprotokoll &p);
 std::string laengeText(int testdauer); // "5 Minuten"
 // "Testlänge: 5 Minuten", with ", abgebrochen nach 2:10" for a test broken off.
 std::string testlaengeText(const TTestprotokoll &p);

@@ -419,10 +419,37 @@ def lies_auswertung():
     warte(lambda: kind.poll() is not None, "the review to close")
 
 
-# The review first, of the test played above; then the graph's readings in fresh tests.
+def mit_code():
+    """A test with a code, as a blind student starts it: the dialog's lengths, the field named
+    "Code", "Starten"; then the main window's name carries the code."""
+    code = "322G-UTNZ-6SEZ"
+    kind = im_hintergrund("Test mit Code…")
+    dialog = warte(lambda: finde(a, lambda k: k.getRole() == pyatspi.ROLE_DIALOG
+                                 and k.name == "Test mit Code" and sichtbar(k)), "the code dialog")
+    laengen = [k for k in alle(dialog) if k.getRole() == pyatspi.ROLE_RADIO_BUTTON]
+    namen = [k.name for k in laengen]
+    if namen != ["5 Minuten", "10 Minuten", "30 Minuten"]:
+        fail("the lengths read %r" % namen)
+    gewaehlt = [k.name for k in laengen if k.getState().contains(pyatspi.STATE_CHECKED)]
+    if gewaehlt != ["10 Minuten"]:
+        fail("preselected reads %r" % gewaehlt)
+    feld = warte(lambda: finde(dialog, lambda k: k.name == "Code"), "the field Code")
+    feld.queryEditableText().setTextContents(code.lower())
+    warte(lambda: text(feld) == code.lower(), "the typed code")
+    aktion(finde(dialog, lambda k: k.getRole() == pyatspi.ROLE_PUSH_BUTTON and k.name == "Starten"))
+    warte(lambda: kind.poll() is not None, "the dialog to close")
+    warte(lambda: fenster.name == "Kelvora – Test " + code, "the code in the window's name")
+    print("window:", fenster.name)
+    warte(lambda: text(memo).startswith("Ordne die Parabeln"), "the code's first exercise")
+    print("first exercise of the code:", text(memo).replace("\n", " / "))
+
+
+# The review first, of the test played above; then the graph's readings in fresh tests; then a
+# test with a code.
 lies_auswertung()
 anordnen_lesen()
 loesung_lesen()
 markieren_lesen()
+mit_code()
 proc.kill()
 print("a11y ok")

@@ -14,9 +14,11 @@
 #include "dialogs/tauswertung.h"
 #include "dialogs/teingabehinweise.h"
 #include "dialogs/tloesungsblatt.h"
+#include "dialogs/ttestmitcode.h"
 #include "exercises/base/zufall.h"
 #include "support/keime.h"
 #include "testrun/katalog.h"
+#include "testrun/testcode.h"
 #include "ui/schrift.h"
 #include "ui/timage.h"
 #include "ui/tmeldung.h"
@@ -248,7 +250,19 @@ void pruefeTextfeld(Pruefung &p, const QPlainTextEdit *t)
     p.vergleiche(t, doc->toPlainText(), QSize(0, int(std::ceil(hoehe))), frei);
 }
 
-// What is typed must fit in height; its width scrolls.
+// The widest code there can be: twelve of its widest character.
+QString breitesterCode(const QFontMetrics &m)
+{
+    QChar breitestes = QLatin1Char(codezeichen[0]);
+    for (char c : codezeichen)
+        if (m.horizontalAdvance(QLatin1Char(c)) > m.horizontalAdvance(breitestes))
+            breitestes = QLatin1Char(c);
+    const QString gruppe(4, breitestes);
+    return gruppe + QLatin1Char('-') + gruppe + QLatin1Char('-') + gruppe;
+}
+
+// What is typed must fit in height; its width scrolls. A code is read off and compared, so the
+// code field holds the widest code whole.
 void pruefeEingabe(Pruefung &p, const QLineEdit *e)
 {
     p.schriftart(e, e->font());
@@ -259,6 +273,12 @@ void pruefeEingabe(Pruefung &p, const QLineEdit *e)
                              ->subElementRect(QStyle::SE_LineEditContents, &opt, e)
                              .marginsRemoved(e->textMargins());
     p.vergleiche(e, QStringLiteral("Xg"), QSize(0, e->fontMetrics().height()), kasten.size());
+    if (e->objectName() == QStringLiteral("ed_code")) {
+        // QLineEdit keeps two pixels free on either side of its text.
+        const QString code = breitesterCode(e->fontMetrics());
+        p.vergleiche(
+            e, code, QSize(e->fontMetrics().horizontalAdvance(code) + 4, 0), kasten.size());
+    }
 }
 
 void pruefeMenue(Pruefung &p, QWidget *menue, const std::function<QRect(QAction *)> &platz)
@@ -479,9 +499,21 @@ TEST_F(Textplatz, EveryMenuEntryAndTheWindowsItOpensShowTheirTextsWhole)
         eintrag->trigger();
         programm.pruefe("after menu entry " + name);
         if (i == 0) {
-            // The warning of an empty selection, in its own box.
+            // The warning of an empty selection, in its own box; and each kind of message
+            // about a bad code, with the longest code text it can name.
             programm.p.schritt = "warning box";
             zeigeWarnung(programm.form.get(), "Es wurde nichts ausgewählt!", "Aufgabentypen");
+            for (const char *code :
+                {"", "ABCDEFGHJKMNPQRSTUVWXYZ23456789ABCDEFGH", "1O2l-ÄQCY-7E1P-WWWW-WWWW-WWWW-WWW",
+                    "322G-UTNZ-6SEY", "4222-KGGX-G2FG", "3222-2222-222M"}) {
+                programm.p.schritt = std::string("warning box for the code ") + code;
+                zeigeWarnung(programm.form.get(), liesCode(code).fehler, "Test mit Code");
+            }
+            programm.p.schritt = "warning box of a new code";
+            zeigeWarnung(programm.form.get(),
+                "In den Aufgabentypen ist nichts ausgewählt. Ein Code braucht mindestens einen "
+                "Aufgabentyp.",
+                "Test mit Code");
         }
         EXPECT_TRUE(programm.p.inOrdnung()) << "Texts cut off:\n" << programm.p.bericht();
         if (!programm.faenger.gesehen.empty())
@@ -489,8 +521,21 @@ TEST_F(Textplatz, EveryMenuEntryAndTheWindowsItOpensShowTheirTextsWhole)
                 programm.p.engste(6).c_str());
         gesehen.insert(programm.faenger.gesehen.begin(), programm.faenger.gesehen.end());
     }
-    for (const char *titel : {"Aufgabentypen", "Eingabehinweise"})
+    for (const char *titel : {"Aufgabentypen", "Eingabehinweise", "Test mit Code"})
         EXPECT_TRUE(gesehen.count(titel)) << titel << " was never shown";
+}
+
+// The review of a coded test names its code in the header.
+TEST_F(Textplatz, TheReviewOfACodedTestShowsItsCodeWhole)
+{
+    Programm programm;
+    programm.form->starteCodetest({1800, anfangsstand(), 4071136});
+    programm.form->bt_abbruchClick();
+    programm.p.schritt = "review of a coded test";
+    programm.form->Auswertung1.click();
+    EXPECT_TRUE(programm.faenger.gesehen.count("Auswertung"));
+    EXPECT_TRUE(programm.p.inOrdnung()) << "Texts cut off:\n" << programm.p.bericht();
+    std::printf("Least room to spare (px, place, text):\n%s", programm.p.engste(4).c_str());
 }
 
 // Every id over many seeds, posed through the main window: the question, the extra box, the

@@ -152,6 +152,19 @@ TEST(Testprotokoll, LineBreakingCharactersBecomeBlanksOtherCharactersStay)
         std::string(TTestprotokoll::maxEingabe - 1, '1') + "…");
 }
 
+// A coded test names its code, so that it can be posed again; the next test forgets it.
+TEST(Testprotokoll, ACodedTestKeepsItsCode)
+{
+    TTestprotokoll p;
+    const TZeitpunkt t {2025, 3, 4, 9, 5};
+    p.beginne(600, t, "3ABC-DEFG-HJKM");
+    EXPECT_EQ(p.code(), "3ABC-DEFG-HJKM");
+    EXPECT_EQ(testText(p), "Test vom 04.03.2025, 09:05 Uhr mit Code 3ABC-DEFG-HJKM");
+    p.beginne(600, t);
+    EXPECT_EQ(p.code(), "");
+    EXPECT_EQ(testText(p), "Test vom 04.03.2025, 09:05 Uhr");
+}
+
 TEST(Testprotokoll, TextsOfTheReview)
 {
     EXPECT_EQ(zeitText(0), "0:00");

@@ -1,8 +1,10 @@
 #include "exercises/base/zahltext.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace kelvora {
@@ -112,19 +114,40 @@ std::string allgemeinAusZiffern(const TZiffern &z, int P)
     return s;
 }
 
-// The value of kept digits, read back exactly as a decimal text would be.
+// 10^0 .. 10^22, each exact in a double.
+constexpr std::array<double, 23> zehnerpotenzen = [] {
+    std::array<double, 23> p {};
+    double w = 1;
+    for (double &e : p) {
+        e = w;
+        w *= 10;
+    }
+    return p;
+}();
+
+// The value of kept digits, read back as a decimal text would be. Our own arithmetic rather
+// than the library's reading of a text, which not every standard library offers for doubles:
+// up to 15 digits and a power of ten up to 22 it is one rounded operation on exact operands,
+// so correctly rounded; beyond (1e15 and more) it is within a few units of the last place, the
+// same on every machine.
 double wertAusZiffern(const TZiffern &z)
 {
     if (z.anzahl == 0)
         return 0;
-    // "0.d1d2...e±E": from_chars rounds the decimal correctly, as the parser's reading of the
-    // same digits comes out within a few units of the last place.
-    char puffer[40] = "0.";
-    char *p = std::copy(z.ziffern, z.ziffern + z.anzahl, puffer + 2);
-    *p++ = 'e';
-    p = std::to_chars(p, puffer + sizeof puffer, z.E).ptr;
-    double wert = 0;
-    std::from_chars(puffer, p, wert);
+    std::uint64_t m = 0;
+    for (int i = 0; i < z.anzahl; ++i)
+        m = m * 10 + static_cast<std::uint64_t>(z.ziffern[i] - '0');
+    int k = z.E - z.anzahl;
+    double wert = static_cast<double>(m);
+    while (k > 22) {
+        wert *= zehnerpotenzen[22];
+        k -= 22;
+    }
+    while (k < -22) {
+        wert /= zehnerpotenzen[22];
+        k += 22;
+    }
+    wert = k >= 0 ? wert * zehnerpotenzen[k] : wert / zehnerpotenzen[-k];
     return z.negativ ? -wert : wert;
 }
 

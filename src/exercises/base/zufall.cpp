@@ -9,22 +9,27 @@ namespace kelvora {
 
 namespace {
 
+// Our own mapping of a generator's 32 bits to 0..n-1, by rejection: the standard distributions
+// differ between libraries, and a seed must pose the same exercises wherever the program was
+// built.
+template<class Bits> int imBereich(int n, Bits bits)
+{
+    assert(n >= 1);
+    const std::uint32_t grenze = static_cast<std::uint32_t>(-static_cast<std::uint32_t>(n))
+        % static_cast<std::uint32_t>(n);
+    for (;;) {
+        const std::uint32_t v = bits();
+        if (v >= grenze)
+            return static_cast<int>(v % static_cast<std::uint32_t>(n));
+    }
+}
+
 class TStandardquelle final : public TZufallsquelle
 {
 public:
     int ziehe(int n) override
     {
-        assert(n >= 1);
-        // Our own mapping of the generator's 32 bits to 0..n-1, by rejection: the standard
-        // distributions differ between libraries, and a seed must pose the same exercises
-        // wherever the program was built.
-        const std::uint32_t grenze = static_cast<std::uint32_t>(-static_cast<std::uint32_t>(n))
-            % static_cast<std::uint32_t>(n);
-        for (;;) {
-            const std::uint32_t v = static_cast<std::uint32_t>(generator());
-            if (v >= grenze)
-                return static_cast<int>(v % static_cast<std::uint32_t>(n));
-        }
+        return imBereich(n, [this] { return static_cast<std::uint32_t>(generator()); });
     }
     std::mt19937 generator {5489u};
 };
@@ -66,6 +71,25 @@ TZufallsumleitung::TZufallsumleitung(TZufallsquelle &quelle)
 TZufallsumleitung::~TZufallsumleitung()
 {
     aktuelleQuelle = vorher;
+}
+
+std::uint64_t mische64(std::uint64_t x)
+{
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9u;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBu;
+    return x ^ (x >> 31);
+}
+
+std::uint64_t TSplitMixQuelle::naechste()
+{
+    zustand += 0x9E3779B97F4A7C15u;
+    return mische64(zustand);
+}
+
+int TSplitMixQuelle::ziehe(int n)
+{
+    // The upper half: SplitMix64's best-mixed bits.
+    return imBereich(n, [this] { return static_cast<std::uint32_t>(naechste() >> 32); });
 }
 
 int zufall(int a, int b)

@@ -33,6 +33,26 @@ private:
     TZufallsquelle *vorher;
 };
 
+// A source with a generator of our own, written out here so that a seed draws the same numbers
+// whatever compiler and standard library built the program: SplitMix64. Coded tests draw
+// from it, one source for each exercise.
+class TSplitMixQuelle final : public TZufallsquelle
+{
+public:
+    explicit TSplitMixQuelle(std::uint64_t keim)
+        : zustand(keim)
+    { }
+    int ziehe(int n) override;
+    std::uint64_t naechste();
+    void saeen(std::uint64_t keim) { zustand = keim; }
+
+private:
+    std::uint64_t zustand;
+};
+
+// SplitMix64's output function: mixes the bits of x so that near values end far apart.
+std::uint64_t mische64(std::uint64_t x);
+
 // Uniform integer in a..b (a <= b).
 int zufall(int a, int b);
 // One element of a non-empty list, each position equally likely.

@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <locale>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,12 +26,15 @@ std::vector<double> zufallszahlen(std::uint64_t keim, int minExp, int maxExp)
     return zahlen;
 }
 
-// A fixed text read back as a decimal, the comma as the point.
+// A fixed text read back as a decimal, the comma as the point; by the C library's correctly
+// rounded reading in the classic locale (libc++ 14 reads no doubles with from_chars).
 double zurueckgelesen(std::string text)
 {
     std::replace(text.begin(), text.end(), ',', '.');
+    std::istringstream ein(text);
+    ein.imbue(std::locale::classic());
     double x = 0;
-    std::from_chars(text.data(), text.data() + text.size(), x);
+    ein >> x;
     return x;
 }
 
@@ -141,7 +145,16 @@ INSTANTIATE_TEST_SUITE_P(Beispiele, FestWert,
         WertFall {9.9951, 10}, WertFall {1234.567, 1234.6}, WertFall {12345.678, 12346},
         WertFall {0, 0}, WertFall {0.004, 0}, WertFall {-0.004, 0}, WertFall {0.005, 0.01},
         WertFall {99999.4, 99999}, WertFall {99999.5, 100000}, WertFall {122018.4, 122018},
-        WertFall {-123456.5, -123457}, WertFall {180000, 180000}));
+        WertFall {-123456.5, -123457}, WertFall {180000, 180000}, WertFall {1e20, 1e20},
+        WertFall {-123456789012345678.0, -123456789012345678.0}));
+
+// Whole numbers with more digits than a double holds exactly: within a few units of the last
+// place.
+TEST(Zahltext, FestWertOfHugeNumbers)
+{
+    for (const double x : {1e300, -3.7e250, 4.2e22, 9.87654321e30, 1.5e308})
+        EXPECT_NEAR(festWert(x) / x, 1, 1e-15) << x;
+}
 
 // Below 100000 the value is exactly what the fixed text reads.
 TEST(Zahltext, FestWertIsTheFixedTextReadBack)

@@ -62,6 +62,48 @@ TEST(zufall, SameDrawsForASeedEverywhere)
         EXPECT_EQ(zufallsquelle().ziehe(e.n), e.gezogen) << "0.." << e.n - 1;
 }
 
+// SplitMix64 as published: from seed 0 its first outputs are these.
+TEST(TSplitMixQuelle, IsTheGeneratorAsPublished)
+{
+    TSplitMixQuelle quelle {0};
+    for (const std::uint64_t erwartet :
+        {0xE220A8397B1DCDAFu, 0x6E789E6AA1B965F4u, 0x06C45D188009454Fu, 0xF88BB8A8724C81ECu})
+        EXPECT_EQ(quelle.naechste(), erwartet);
+}
+
+// Its draws are mapped by the same rejection as the run's generator, from the upper 32 bits;
+// the values come from an independent implementation of both.
+TEST(TSplitMixQuelle, SameDrawsForASeedEverywhere)
+{
+    TSplitMixQuelle quelle {20261225};
+    const struct
+    {
+        int n, gezogen;
+    } erwartet[] = {{6, 1}, {6, 0}, {6, 5}, {7, 3}, {41, 13}, {1000, 456}, {2, 1}, {103, 96},
+        {3, 2}, {2147483647, 2012585848}};
+    for (const auto &e : erwartet)
+        EXPECT_EQ(quelle.ziehe(e.n), e.gezogen) << "0.." << e.n - 1;
+}
+
+// Redirected to it, the helpers draw from it and the run's generator is left alone.
+TEST(TSplitMixQuelle, ServesTheHelpersWhileRedirected)
+{
+    zufallsquelleSaeen(5);
+    const int ohne = zufall(1, 1000);
+    zufallsquelleSaeen(5);
+    TSplitMixQuelle a {99}, b {99};
+    std::vector<int> erste, zweite;
+    {
+        TZufallsumleitung umleitung {a};
+        for (int i = 0; i < 20; ++i)
+            erste.push_back(zufall(-20, 20));
+    }
+    for (int i = 0; i < 20; ++i)
+        zweite.push_back(b.ziehe(41) - 20);
+    EXPECT_EQ(erste, zweite);
+    EXPECT_EQ(zufall(1, 1000), ohne);
+}
+
 TEST(zufallAus, PicksThePositionDrawn)
 {
     {
