@@ -6,8 +6,10 @@
 // writes hauptfenster.png (an exercise marking points of a parabola), aufgabentypen.png,
 // eingabehinweise.png, loesungsweg.png (the worked solution of a gutter), auswertung.png (the
 // review of a short test played with a fixed draw), auswertung-pdf.png (the first page of
-// its PDF, rendered by pdftoppm) and testmitcode.png (the dialog of a test with a code, holding
-// a code of the dialog's default boxes) into ORDNER, at the scale SKALA (1 by default).
+// its PDF, rendered by pdftoppm), testmitcode.png (the dialog of a test with a code, holding
+// a code of the dialog's default boxes), fehlerhinweis-scheitelpunkt.png and
+// fehlerhinweis-nullstellen.png (hints after two wrong answers) into ORDNER, at the scale SKALA
+// (1 by default).
 #include "app/tform1.h"
 #include "dialogs/taufgabentypen.h"
 #include "dialogs/tauswertung.h"
@@ -29,6 +31,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -100,6 +103,17 @@ int main(int argc, char **argv)
     eingabehinweise.show();
     gut = speichere(eingabehinweise, ordner, "eingabehinweise.png") && gut;
     eingabehinweise.hide();
+
+    // Hints after two wrong answers: the vertex of y = (x-3)²+2 typed with the sign of x
+    // flipped, and only one of the two zeros of y = (x+2)(x-1).
+    for (const auto &[id, keim, antwort, name] :
+        {std::tuple {13, 2996u, "(-3|2)", "fehlerhinweis-scheitelpunkt.png"},
+            std::tuple {33, 4u, "1", "fehlerhinweis-nullstellen.png"}}) {
+        stelle(id, keim);
+        form.Edit1.setText(antwort);
+        form.bt_ok.click();
+        gut = speichere(form, ordner, name) && gut;
+    }
 
     // A short test over several groups, each exercise met as students do: right, wrong, an
     // input error first, the solution asked for, skipped; the last one still open at the end.

@@ -30,6 +30,10 @@ QAction *eintrag(QObject *eltern, const char *text)
     return new QAction(QString::fromUtf8(text), eltern);
 }
 
+// The message label's place; the stage ends 9 pixels below it.
+constexpr int meldungLinks = 16, meldungOben = 360, meldungBreite = 169, meldungHoehe = 41;
+constexpr int buehnenHoehe = 410;
+
 } // namespace
 
 TForm1::TForm1()
@@ -102,7 +106,7 @@ TForm1::TForm1()
     CheckBox1.setFontPixelSize(16);
     CheckBox1.hide();
 
-    lb_meldung.setBounds(16, 360, 169, 41);
+    lb_meldung.setBounds(meldungLinks, meldungOben, meldungBreite, meldungHoehe);
     lb_meldung.setName("lb_meldung");
     lb_meldung.setAccessibleDescription("Meldung");
     lb_meldung.setSprechform(sprechText);
@@ -325,7 +329,7 @@ void TForm1::beginne(int dauer)
     // The code stays in sight, for a teacher who reads it off a student's screen.
     const std::string code = codetest ? codeText(codetest->code()) : "";
     setWindowTitle(qs(code.empty() ? "Kelvora" : "Kelvora – Test " + code));
-    protokoll.beginne(testdauer, uhr(), code);
+    protokoll.beginne(testdauer, uhr(), code, fehlerhinweise);
     // Every exercise's picture goes to the record: packed when idle, not on "weiter".
     Image1.setzeVorhalten(true);
     beantwortet = true;
@@ -341,7 +345,7 @@ void TForm1::bt_weiterClick()
         protokoll.verlassen(bildDerAufgabe());
     }
     beantwortet = false;
-    lb_meldung.hide();
+    verbergeMeldung();
     aufgabe.reset();
     // Exercise k of a coded test comes from the code and k alone.
     const int id = codetest ? codetest->naechstes() : folge->naechstes();
@@ -361,10 +365,16 @@ void TForm1::bt_okClick()
 {
     if (!aufgabe)
         return;
-    lb_meldung.hide();
+    verbergeMeldung();
     aufgabe->ungueltig = false;
     aufgabe->bewerten();
-    protokoll.eingegeben(aufgabe->eingabe(), aufgabe->ungueltig, lb_meldung.caption());
+    // Only after a wrong answer or an input error; a right one never gets a hint.
+    TFehlerhinweis hinweis;
+    if (fehlerhinweise && (aufgabe->ungueltig || !aufgabe->korrekt))
+        hinweis = aufgabe->fehlerhinweis();
+    protokoll.eingegeben(aufgabe->eingabe(), aufgabe->ungueltig, lb_meldung.caption(), hinweis);
+    if (hinweis)
+        zeigeFehlerhinweis(hinweis, aufgabe->ungueltig);
     if (aufgabe->ungueltig)
         return;
     if (aufgabe->korrekt)
@@ -381,6 +391,8 @@ void TForm1::bt_lsClick()
 {
     if (!aufgabe)
         return;
+    // The solution takes the label as it always has, whatever grew it.
+    verbergeMeldung();
     aufgabe->loesen();
     bt_ok.setEnabled(false);
     bewerte(TUrteil::loesungAngezeigt);
@@ -400,7 +412,7 @@ void TForm1::bt_vorrechnenClick()
 
 void TForm1::bt_abbruchClick()
 {
-    lb_meldung.hide();
+    verbergeMeldung();
     Timer1.setEnabled(false);
     for (TButton *b : {&bt_weiter, &bt_ls, &bt_ok, &bt_abbruch})
         b->setEnabled(false);
@@ -425,7 +437,31 @@ void TForm1::Timer1Timer()
 
 void TForm1::Edit1Enter()
 {
+    verbergeMeldung();
+}
+
+void TForm1::verbergeMeldung()
+{
     lb_meldung.hide();
+    lb_meldung.setBounds(meldungLinks, meldungOben, meldungBreite, meldungHoehe);
+}
+
+void TForm1::zeigeFehlerhinweis(const TFehlerhinweis &hinweis, bool nachEingabefehler)
+{
+    const std::string text
+        = nachEingabefehler ? lb_meldung.caption() + " " + hinweis.text : hinweis.text;
+    lb_meldung.setFontSize(8);
+    lb_meldung.setColor(clRed);
+    lb_meldung.setCaption(text);
+    const QRect noetig = lb_meldung.widget()->fontMetrics().boundingRect(
+        QRect(0, 0, meldungBreite, 1 << 20), Qt::AlignHCenter | Qt::TextWordWrap, qs(text));
+    // Down to the stage's edge first, then up to the box or the answer field above.
+    const int unten = std::min(buehnenHoehe, meldungOben + std::max(noetig.height(), meldungHoehe));
+    const QWidget &darueber = CheckBox1.visible() ? *CheckBox1.widget() : *Edit1.widget();
+    const int oben
+        = std::clamp(unten - noetig.height(), darueber.geometry().bottom() + 2, meldungOben);
+    lb_meldung.setBounds(meldungLinks, oben, meldungBreite, unten - oben);
+    lb_meldung.show();
 }
 
 void TForm1::Aufgabentypen1Click()
@@ -435,6 +471,7 @@ void TForm1::Aufgabentypen1Click()
     TAufgabentypen &d = *Aufgabentypen;
     // However the dialog was closed, its boxes are read; the selection may tick a box.
     d.zeige();
+    fehlerhinweise = d.cb_hinweise.checked();
     TKastenstand stand = d.stand();
     const TAufgabenmenge menge = ausgewaehlt(stand);
     d.setzeStand(stand);

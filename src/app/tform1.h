@@ -82,6 +82,9 @@ public:
 
     // What happened in the current or last test, for its review.
     TTestprotokoll protokoll;
+    // Whether a wrong answer is told its typical mistake: "Fehlerhinweise zeigen" of the
+    // exercise-type dialog, read when it closes.
+    bool fehlerhinweise = true;
     // The time a test begins at, for its record; tests and the screenshots pin it.
     std::function<TZeitpunkt()> uhr = jetzt;
 
@@ -119,6 +122,10 @@ public:
     void Eingabehinweise1Click();
     void Auswertung1Click();
     void wertung(int d);
+    // The hint after a wrong answer in the message label, in the red of its messages; after an
+    // input error behind the message. Where the two need more room than the label's three
+    // lines, it grows into the free room below and above it.
+    void zeigeFehlerhinweis(const TFehlerhinweis &hinweis, bool nachEingabefehler);
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -129,6 +136,8 @@ private:
     // The start of every test: counters, clock and record anew, then the first exercise.
     void beginne(int dauer);
     void setzeErgebnis(TColor farbe, const char *inWorten);
+    // Hides the message label and puts it back in its place.
+    void verbergeMeldung();
     // Scores the current exercise with its first verdict; later ones change nothing.
     void bewerte(TUrteil urteil);
     // The graph or picture of the current exercise for the record, if it shows one.

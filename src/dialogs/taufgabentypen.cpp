@@ -71,6 +71,7 @@ TAufgabentypen::TAufgabentypen(QWidget *eltern)
     , Button8(this)
     , Button6(this)
     , bt_ok(this)
+    , cb_hinweise(this)
 {
     setObjectName(QStringLiteral("Aufgabentypen"));
     setWindowTitle(QStringLiteral("Aufgabentypen"));
@@ -115,6 +116,10 @@ TAufgabentypen::TAufgabentypen(QWidget *eltern)
     bt_ok.setCaption("OK");
     bt_ok.setDefault(true);
     bt_ok.onClick = [this] { accept(); };
+    cb_hinweise.setBounds(440, 338, 184, 18);
+    cb_hinweise.setName("cb_hinweise");
+    cb_hinweise.setCaption("Fehlerhinweise zeigen");
+    cb_hinweise.setChecked(true);
 }
 
 TAufgabentypen::~TAufgabentypen() = default;

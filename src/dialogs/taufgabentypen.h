@@ -51,6 +51,9 @@ public:
 
     TButton Button1, Button2, Button3, Button4, Button5, Button7, Button8, Button6;
     TButton bt_ok;
+    // "Fehlerhinweise zeigen": a setting of the tests, not an exercise type; the group
+    // buttons leave it alone. On at the start; off for a class test.
+    TCheckBox cb_hinweise;
 
     // The boxes of groups 1..7 ([0] unused).
     std::array<std::vector<TCheckBox *>, gruppenzahl + 1> gruppen;

@@ -176,8 +176,11 @@ public:
         if (a.eingaben.empty())
             return QStringLiteral("–");
         QStringList zeilen;
-        for (const TEingabe &e : a.eingaben)
+        for (const TEingabe &e : a.eingaben) {
             zeilen << qs(eingabeText(e, mitMeldung));
+            if (e.hinweis)
+                zeilen << qs(hinweisText(e));
+        }
         return zeilen.join(QLatin1Char('\n'));
     }
 
@@ -228,6 +231,8 @@ TAuswertung::TAuswertung(QWidget *eltern)
     : QDialog(eltern)
     , lb_datum(new QLabel(this))
     , lb_laenge(new QLabel(this))
+    , lb_hinweise(new QLabel(this))
+    , lb_fehler(new QLabel(this))
     , lb_punkte(new QLabel(this))
     , lb_prozent(new QLabel(this))
     , Diagramm(new TGruppendiagramm(this))
@@ -264,6 +269,8 @@ TAuswertung::TAuswertung(QWidget *eltern)
     };
     for (const Beschreibung &b : {Beschreibung {lb_datum, "lb_datum", "Datum"},
              Beschreibung {lb_laenge, "lb_laenge", "Testlänge"},
+             Beschreibung {lb_hinweise, "lb_hinweise", "Fehlerhinweise"},
+             Beschreibung {lb_fehler, "lb_fehler", "Häufigste Fehler"},
              Beschreibung {lb_punkte, "lb_punkte", "Punktestand"},
              Beschreibung {lb_prozent, "lb_prozent", "Anteil richtig"},
              Beschreibung {lb_anzahl, "lb_anzahl", "Anzahl"},
@@ -276,7 +283,7 @@ TAuswertung::TAuswertung(QWidget *eltern)
         if (b.beschreibung)
             b.w->setAccessibleDescription(QString::fromUtf8(b.beschreibung));
     }
-    for (QLabel *l : {lb_datum, lb_laenge, lb_status})
+    for (QLabel *l : {lb_datum, lb_laenge, lb_hinweise, lb_fehler, lb_status})
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lb_status->setWordWrap(true);
     lb_keine->hide();
@@ -329,6 +336,8 @@ TAuswertung::TAuswertung(QWidget *eltern)
     angaben->addWidget(titel);
     angaben->addWidget(lb_datum);
     angaben->addWidget(lb_laenge);
+    angaben->addWidget(lb_hinweise);
+    angaben->addWidget(lb_fehler);
     auto *stand = new QHBoxLayout;
     stand->addWidget(punkteTitel, 0, Qt::AlignBaseline);
     stand->addWidget(lb_punkte, 0, Qt::AlignBaseline);
@@ -377,6 +386,9 @@ void TAuswertung::fuelle(const TTestprotokoll &p)
     const int n = protokoll.bewertet();
     lb_datum->setText(qs(testText(protokoll)));
     lb_laenge->setText(qs(testlaengeText(protokoll)));
+    lb_hinweise->setText(qs(hinweiseText(protokoll)));
+    lb_fehler->setText(qs(fehlerText(protokoll)));
+    lb_fehler->setVisible(!lb_fehler->text().isEmpty());
     lb_punkte->setText(qs(punktestandText(r, n)));
     lb_prozent->setText(n > 0 ? qs(prozentText(r, n) + " richtig") : QString());
     Diagramm->setzeGruppen(protokoll.gruppen());

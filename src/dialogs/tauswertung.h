@@ -40,6 +40,9 @@ public:
 
     QLabel *lb_datum;
     QLabel *lb_laenge;
+    // Whether hints on typical mistakes were shown, and which were given most often.
+    QLabel *lb_hinweise;
+    QLabel *lb_fehler;
     QLabel *lb_punkte;
     QLabel *lb_prozent;
     TGruppendiagramm *Diagramm;

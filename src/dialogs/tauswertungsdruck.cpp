@@ -169,9 +169,12 @@ Kopf kopfVon(QPainter &p, const Satz &s, const TTestprotokoll &protokoll)
         {QStringLiteral("Kelvora – Auswertung des Tests"), s.titel},
         {qs(testText(protokoll)), s.normal, Qt::black, 2 * s.proMm},
         {qs(testlaengeText(protokoll)), s.normal},
-        {qs(stand), s.punkte, Qt::black, 2 * s.proMm},
-        {QStringLiteral("Ergebnis nach Gruppen"), s.kopf, Qt::black, 4 * s.proMm},
+        {qs(hinweiseText(protokoll)), s.normal},
     };
+    if (const std::string fehler = fehlerText(protokoll); !fehler.empty())
+        k.absaetze.push_back({qs(fehler), s.normal});
+    k.absaetze.push_back({qs(stand), s.punkte, Qt::black, 2 * s.proMm});
+    k.absaetze.push_back({QStringLiteral("Ergebnis nach Gruppen"), s.kopf, Qt::black, 4 * s.proMm});
     k.gruppen = protokoll.gruppen();
     k.diagramm = TGruppendiagramm::groesse(QFontMetricsF(s.diagramm, p.device()), k.gruppen);
     for (const Absatz &x : k.absaetze)
@@ -198,6 +201,11 @@ std::vector<Absatz> absaetzeVon(
     const auto antwortfarbe
         = [](const TEingabe &e) { return e.eingabefehler ? druckfarben.eingabefehler : Qt::black; };
     std::vector<Absatz> t;
+    // The hint an answer got, under it.
+    const auto hinweisUnter = [&](const TEingabe &e) {
+        if (e.hinweis)
+            t.push_back({qs(hinweisText(e)), s.klein, druckfarben.nebentext});
+    };
     t.push_back({qs(std::to_string(a.nummer) + ".  " + a.typ), s.kopf});
     if (a.gruppe > 0)
         t.push_back({qs(gruppenueberschrift(a.gruppe)), s.klein, druckfarben.nebentext});
@@ -212,12 +220,15 @@ std::vector<Absatz> absaetzeVon(
         const TEingabe &e = a.eingaben[0];
         t.push_back(
             {qs("Antwort: " + eingabeText(e, true)), s.normal, antwortfarbe(e), 1.5 * s.proMm});
+        hinweisUnter(e);
     } else {
         t.push_back({QStringLiteral("Antworten:"), s.fett, Qt::black, 1.5 * s.proMm});
         const std::size_t zeigen = std::min(eingabenZeigen, a.eingaben.size());
-        for (std::size_t i = 0; i < zeigen; ++i)
+        for (std::size_t i = 0; i < zeigen; ++i) {
             t.push_back(
                 {qs(eingabeText(a.eingaben[i], true)), s.normal, antwortfarbe(a.eingaben[i])});
+            hinweisUnter(a.eingaben[i]);
+        }
         if (zeigen < a.eingaben.size())
             t.push_back(
                 {qs("… und " + std::to_string(a.eingaben.size() - zeigen) + " weitere Eingaben"),

@@ -104,9 +104,10 @@ TZeitpunkt jetzt()
     return {lokal.tm_year + 1900, lokal.tm_mon + 1, lokal.tm_mday, lokal.tm_hour, lokal.tm_min};
 }
 
-void TTestprotokoll::beginne(int testdauer, TZeitpunkt beginn, std::string code)
+void TTestprotokoll::beginne(int testdauer, TZeitpunkt beginn, std::string code, bool mitHinweisen)
 {
     zustand = Zustand::laeuft;
+    hinweise = mitHinweisen;
     dauer = testdauer;
     ende = 0;
     start = beginn;
@@ -143,11 +144,11 @@ int TTestprotokoll::zeitpunkt(int sekunde) const
 }
 
 void TTestprotokoll::eingegeben(
-    const std::string &text, bool eingabefehler, const std::string &meldung)
+    const std::string &text, bool eingabefehler, const std::string &meldung, TFehlerhinweis hinweis)
 {
     if (TProtokollaufgabe *a = aktuelle())
-        a->eingaben.push_back(
-            {gekuerzt(text, maxEingabe), eingabefehler, eingabefehler ? meldung : ""});
+        a->eingaben.push_back({gekuerzt(text, maxEingabe), eingabefehler,
+            eingabefehler ? meldung : "", std::move(hinweis)});
 }
 
 void TTestprotokoll::bewertet(TUrteil urteil, int sekunde)
@@ -318,6 +319,42 @@ std::string eingabeText(const TEingabe &e, bool mitMeldung)
         if (mitMeldung && !e.meldung.empty())
             text += ": " + e.meldung;
     }
+    return text;
+}
+
+std::string hinweisText(const TEingabe &e)
+{
+    return e.hinweis ? "Hinweis: " + e.hinweis.text : "";
+}
+
+std::string hinweiseText(const TTestprotokoll &p)
+{
+    return std::string("Fehlerhinweise: ") + (p.mitHinweisen() ? "an" : "aus");
+}
+
+std::string fehlerText(const TTestprotokoll &p)
+{
+    // Kinds in the order first met, so that equal counts keep that order.
+    std::vector<std::pair<TFehlerart, int>> anzahl;
+    for (const TProtokollaufgabe &a : p.aufgaben())
+        for (const TEingabe &e : a.eingaben) {
+            if (!e.hinweis)
+                continue;
+            const auto it = std::find_if(anzahl.begin(), anzahl.end(),
+                [&](const auto &z) { return z.first == e.hinweis.art; });
+            if (it == anzahl.end())
+                anzahl.push_back({e.hinweis.art, 1});
+            else
+                ++it->second;
+        }
+    if (anzahl.empty())
+        return "";
+    std::stable_sort(anzahl.begin(), anzahl.end(),
+        [](const auto &x, const auto &y) { return x.second > y.second; });
+    std::string text = "Häufigste Fehler: ";
+    for (std::size_t i = 0; i < anzahl.size() && i < 3; ++i)
+        text += std::string(i > 0 ? ", " : "") + fehlerartName(anzahl[i].first) + " ("
+            + std::to_string(anzahl[i].second) + "×)";
     return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exercises/base/fehlerhinweis.h"
 #include "ui/tbild.h"
 
 #include <string>
@@ -21,12 +22,13 @@ enum class TUrteil {
 const char *inWorten(TUrteil urteil);
 
 // One "ok": the answer as typed (for exercises answered by clicks, what was clicked) and, for
-// an input error, the message the student saw.
+// an input error, the message the student saw; the hint on a typical mistake shown after it.
 struct TEingabe
 {
     std::string text;
     bool eingabefehler = false;
     std::string meldung;
+    TFehlerhinweis hinweis {};
 };
 
 // One exercise posed in a test, with everything needed to go through it again afterwards.
@@ -73,12 +75,15 @@ class TTestprotokoll
 {
 public:
     // A new test: the record of the last one is dropped. `code` is the test code of a coded
-    // test ("ABCD-EFGH-JKMN"), empty for any other.
-    void beginne(int testdauer, TZeitpunkt beginn, std::string code = {});
+    // test ("ABCD-EFGH-JKMN"), empty for any other; mitHinweisen: whether hints on typical
+    // mistakes are shown in it.
+    void beginne(int testdauer, TZeitpunkt beginn, std::string code = {}, bool mitHinweisen = true);
     void gestellt(
         int id, std::string typ, int gruppe, std::vector<std::string> frage, std::string loesung);
-    // "ok" with the answer as typed; for an input error also the message the student saw.
-    void eingegeben(const std::string &text, bool eingabefehler, const std::string &meldung);
+    // "ok" with the answer as typed; for an input error also the message the student saw; the
+    // hint shown after it, if any.
+    void eingegeben(const std::string &text, bool eingabefehler, const std::string &meldung,
+        TFehlerhinweis hinweis = {});
     // The verdict the main window scored the current exercise with, once, at that second.
     void bewertet(TUrteil urteil, int sekunde);
     // "lösen" or "vorrechnen" on an exercise already scored: after an answer, it is noted.
@@ -92,6 +97,7 @@ public:
     bool laeuft() const { return zustand == Zustand::laeuft; }
     bool beendet() const { return zustand == Zustand::beendet; }
     int testdauer() const { return dauer; }
+    bool mitHinweisen() const { return hinweise; }
     TZeitpunkt beginn() const { return start; }
     const std::string &code() const { return testcode; }
     // Seconds into the test at the end; before the length ran out when broken off.
@@ -116,6 +122,7 @@ private:
     Zustand zustand = Zustand::leer;
     int dauer = 0;
     int ende = 0;
+    bool hinweise = true;
     TZeitpunkt start;
     std::string testcode;
     std::vector<TProtokollaufgabe> liste;
@@ -142,6 +149,13 @@ std::string frageText(const TProtokollaufgabe &a);
 // One answer: the text, "(leer)" for none, and for an input error its mark and, if asked for,
 // the message the student saw.
 std::string eingabeText(const TEingabe &e, bool mitMeldung);
+// The hint shown after an answer, "Hinweis: Vorzeichen prüfen."; empty where there was none.
+std::string hinweisText(const TEingabe &e);
+// "Fehlerhinweise: an" or "Fehlerhinweise: aus", as the test was taken.
+std::string hinweiseText(const TTestprotokoll &p);
+// The kinds of hint given most often in the test, at most three, the most frequent first:
+// "Häufigste Fehler: Vorzeichen (3×), fehlende Lösung (1×)"; empty where none was given.
+std::string fehlerText(const TTestprotokoll &p);
 // The solution without surrounding blanks, "–" where the exercise has no text for it.
 std::string loesungText(const TProtokollaufgabe &a);
 // The time into the test at which it was scored, "–" for an open exercise.

@@ -170,9 +170,15 @@ def nur_auswaehlen(box_name):
                                  and k.name == "Aufgabentypen" and sichtbar(k)), "the dialog")
     leeren = finde(dialog, lambda k: k.description == "alle Felder leeren")
     aktion(leeren)
-    boxen = [k for k in alle(dialog) if k.getRole() == pyatspi.ROLE_CHECK_BOX]
+    # The hints are a setting, not an exercise type: "C" leaves them on.
+    boxen = [k for k in alle(dialog) if k.getRole() == pyatspi.ROLE_CHECK_BOX
+             and k.name != "Fehlerhinweise zeigen"]
     warte(lambda: not any(k.getState().contains(pyatspi.STATE_CHECKED) for k in boxen),
-          "every box cleared")
+          "every exercise box cleared")
+    hinweise = finde(dialog, lambda k: k.getRole() == pyatspi.ROLE_CHECK_BOX
+                     and k.name == "Fehlerhinweise zeigen")
+    if hinweise is None or not hinweise.getState().contains(pyatspi.STATE_CHECKED):
+        fail("the box Fehlerhinweise zeigen should be there and ticked")
     box = next(k for k in boxen if k.name == box_name)
     aktion(box)
     warte(lambda: box.getState().contains(pyatspi.STATE_CHECKED), box_name + " ticked")
@@ -259,8 +265,9 @@ def scheitel(gleichung):
     return (-d, e)
 
 
-def anordnen_lesen():
-    """The four equations, drawn in boxes only, read from the graph's description."""
+def reihenfolge_lesen():
+    """A fresh ordering exercise and the order asked for, from the four equations as the
+    graph's description reads them."""
     nur_auswaehlen("Parabeln nach ihrem Scheitelpunkt sortieren")
     frage = text(memo)
     if not frage.startswith("Ordne die Parabeln"):
@@ -274,13 +281,28 @@ def anordnen_lesen():
     schluessel = {"links nach rechts!": lambda s: s[0], "rechts nach links!": lambda s: -s[0],
                   "unten nach oben!": lambda s: s[1], "oben nach unten!": lambda s: -s[1]}
     richtung = next(r for r in schluessel if frage.split("\n")[0].endswith(r))
-    folge = sorted(kaesten, key=lambda b: schluessel[richtung](scheitel(kaesten[b])))
+    return richtung, sorted(kaesten, key=lambda b: schluessel[richtung](scheitel(kaesten[b])))
+
+
+def anordnen_lesen():
+    """The four equations, drawn in boxes only, read from the graph's description."""
+    richtung, folge = reihenfolge_lesen()
     edit.queryEditableText().setTextContents(" ".join(folge))
     aktion(ok)
     warte(lambda: licht.description, "the verdict")
     if licht.description != "richtig":
         fail("ordering by the description was judged %r" % licht.description)
     print("ordered", richtung, " ".join(folge), "->", licht.description)
+
+
+def hinweis_lesen():
+    """The order reversed: the hint after the wrong answer is read like any other message."""
+    _, folge = reihenfolge_lesen()
+    edit.queryEditableText().setTextContents(" ".join(reversed(folge)))
+    aktion(ok)
+    warte(lambda: licht.description == "falsch", "the verdict falsch")
+    warte(lambda: sichtbar(meldung) and meldung.name == "Reihenfolge umgekehrt?", "the hint read")
+    print("reversed order ->", licht.description, repr(meldung.name))
 
 
 def markieren_lesen():
@@ -448,6 +470,7 @@ def mit_code():
 # test with a code.
 lies_auswertung()
 anordnen_lesen()
+hinweis_lesen()
 loesung_lesen()
 markieren_lesen()
 mit_code()

@@ -20,15 +20,16 @@
 #include "math/tparabel.h"
 #include "math/tzahl.h"
 #include "parser/tfunktion.h"
+#include "support/antworttexte.h"
 #include "support/fensterfixture.h"
 #include "support/genau.h"
 #include "support/keime.h"
+#include "support/schuelerantwort.h"
 #include "testrun/katalog.h"
 
 #include <QImage>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -46,74 +47,11 @@ unsigned keime(int id)
 
 constexpr int letzteId = hoechsteId;
 
-std::string mitVorzeichen(double x)
-{
-    const std::string s = genau(x);
-    return s.starts_with("-") ? s : "+" + s;
-}
-
-// Clearly off, also for 0 and for values where x·1.1 + 1 would meet x again (x = -10).
-double daneben(double x)
-{
-    return x + 0.1 * std::abs(x) + 1;
-}
-
-std::string punkt(double x, double y)
-{
-    return "(" + genau(x) + "|" + genau(y) + ")";
-}
-
-// x rounded to two decimals as a student types it: the fixed text, and from 100000 on, where
-// that text takes the E form, the whole number.
-std::string zweiStellen(double x)
-{
-    const std::string fest = festText(x);
-    if (fest.find('E') == std::string::npos)
-        return fest;
-    char puffer[32];
-    return std::string(puffer, std::to_chars(puffer, puffer + sizeof puffer, std::llround(x)).ptr);
-}
-
-std::string zweiStellenPunkt(double x, double y)
-{
-    return "(" + zweiStellen(x) + "|" + zweiStellen(y) + ")";
-}
-
-std::string normalform(double a, double b, double c)
-{
-    return "y = " + genau(a) + "x²" + mitVorzeichen(b) + "x" + mitVorzeichen(c);
-}
-
-std::string scheitelform(double a, double d, double e)
-{
-    return "y = " + genau(a) + "(x" + mitVorzeichen(d) + ")²" + mitVorzeichen(e);
-}
-
-std::string faktorform(double a, double k1, double k2)
-{
-    return "y = " + genau(a) + "(x" + mitVorzeichen(k1) + ")(x" + mitVorzeichen(k2) + ")";
-}
-
-// One way of answering: typed text, the ticked box, or clicks into the image.
-struct Antwort
-{
-    std::string text;
-    bool kaestchen = false;
-    std::vector<TPixelpunkt> klicks;
-};
-
-Antwort getippt(std::string text)
-{
-    Antwort a;
-    a.text = std::move(text);
-    return a;
-}
-
 // What a typist reads off an exercise.
 struct Erwartung
 {
-    Antwort richtig;
-    Antwort falsch;
+    Schuelerantwort richtig;
+    Schuelerantwort falsch;
     std::string leerMeldung = meldungLeer;
     std::vector<double> werte; // the expectation; all must be finite
     bool loesungTippbar = true; // loesung is an answer, not words for "none" or a drawing
@@ -327,38 +265,18 @@ protected:
     }
 
     // Gives the answer as the student would and judges it without scoring.
-    Urteil gib(const Antwort &antwort)
+    Urteil gib(const Schuelerantwort &antwort)
     {
         Taufgabe &a = *form->aufgabe;
-        form->CheckBox1.setChecked(antwort.kaestchen);
-        if (antwort.klicks.empty()) {
-            form->Edit1.setText(antwort.text);
-        } else {
-            for (const TPixelpunkt &q : antwort.klicks)
-                klicke(q);
-        }
+        gibEin(*form, antwort);
         a.ungueltig = false;
         a.korrekt = false;
         a.bewerten();
         const Urteil u = a.ungueltig ? Urteil::eingabefehler
             : a.korrekt              ? Urteil::richtig
                                      : Urteil::falsch;
-        // Undo the clicks: a mark clicked again goes, the fifth box clears the order.
-        if (!antwort.klicks.empty()) {
-            if (GetParam() <= 6)
-                for (auto q = antwort.klicks.rbegin(); q != antwort.klicks.rend(); ++q)
-                    klicke(*q);
-            else
-                klicke({100, 250});
-        }
-        form->CheckBox1.setChecked(false);
-        form->Edit1.clear();
+        nimmZurueck(*form, antwort, GetParam());
         return u;
-    }
-
-    void klicke(TPixelpunkt q)
-    {
-        QTest::mouseClick(form->Image1.widget(), Qt::LeftButton, {}, QPoint(q.x, q.y));
     }
 
     void pruefeFrage(unsigned keim)
@@ -403,7 +321,7 @@ TEST_P(Durchlauf, EveryDrawIsAnswerableAndJudgedAsExpected)
             ASSERT_EQ(e.richtig.klicks.size(), 3u) << "seed " << keim << ": " << frage()[1];
         }
 
-        EXPECT_EQ(gib(Antwort {}), Urteil::eingabefehler) << "seed " << keim;
+        EXPECT_EQ(gib(Schuelerantwort {}), Urteil::eingabefehler) << "seed " << keim;
         EXPECT_EQ(meldung(), e.leerMeldung) << "seed " << keim;
         EXPECT_EQ(gib(e.falsch), Urteil::falsch) << "seed " << keim << ": " << e.falsch.text;
         if (e.loesungTippbar)

@@ -15,6 +15,7 @@
 #include "dialogs/teingabehinweise.h"
 #include "dialogs/tloesungsblatt.h"
 #include "dialogs/ttestmitcode.h"
+#include "exercises/base/fehlerhinweis.h"
 #include "exercises/base/zufall.h"
 #include "support/keime.h"
 #include "testrun/katalog.h"
@@ -580,6 +581,36 @@ TEST_F(Textplatz, EveryExerciseShowsItsTextsWhole)
     EXPECT_GT(gestellt, 1000);
     EXPECT_TRUE(programm.faenger.gesehen.count("Lösungsweg")) << "the sheet was never shown";
     EXPECT_TRUE(p.inOrdnung()) << "Texts cut off:\n" << p.bericht();
+}
+
+// Every hint after a wrong answer fits the message label: the fixed ones, the marking hint with
+// the longest point a mark can have, and the form hints behind the input error's message,
+// with and without the extra box below the answer field.
+TEST_F(Textplatz, EveryHintFitsTheMessageLabel)
+{
+    Programm programm;
+    TForm1 &form = *programm.form;
+    for (const int id : {13, 26}) {
+        TAufgabenmenge menge;
+        menge.set(id);
+        form.folge = std::make_unique<TFolge>(menge);
+        form.N5Minuten1.click();
+        ASSERT_TRUE(form.aufgabe);
+        const std::string wo = "id " + std::to_string(id) + ": ";
+        std::vector<TFehlerhinweis> hinweise(hinweis::alle().begin(), hinweis::alle().end());
+        hinweise.push_back(hinweis::punktDaneben(-4.5, -4.5));
+        for (const TFehlerhinweis &h : hinweise) {
+            form.zeigeFehlerhinweis(h, false);
+            programm.pruefe(wo + h.text);
+        }
+        for (int f = 0; f < 3; ++f) {
+            form.aufgabe->eingabefehler(meldungForm);
+            form.zeigeFehlerhinweis(formHinweis(f), true);
+            programm.pruefe(wo + "after the message: " + formHinweis(f).text);
+        }
+    }
+    std::printf("Least room to spare (px, place, text):\n%s", programm.p.engste(6).c_str());
+    EXPECT_TRUE(programm.p.inOrdnung()) << "Texts cut off:\n" << programm.p.bericht();
 }
 
 // The chosen faces are the ones used: no system stand-in for the question pane and for a

@@ -470,5 +470,103 @@ INSTANTIATE_TEST_SUITE_P(Verlaeufe, Urteile,
         Verlauf {"skipped", [](Testablauf &) {}, TUrteil::uebersprungen, false, 90, 0}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A stand-in exercise with hints: "-42" shows the sign, "x" is the right parabola written in
+// another form, and it would even name a mistake after the right answer, which the window
+// must not show.
+class TMitHinweis : public TProbeaufgabe
+{
+public:
+    using TProbeaufgabe::TProbeaufgabe;
+    TFehlerhinweis fehlerhinweis() const override
+    {
+        if (ungueltig)
+            return ed_eingabe.text() == "x" ? TFehlerhinweis(formHinweis(0)) : TFehlerhinweis();
+        if (korrekt || ed_eingabe.text() == "-42")
+            return hinweis::vorzeichen;
+        return {};
+    }
+};
+
+class Hinweise : public Testablauf
+{
+protected:
+    Hinweise()
+    {
+        form->erzeuger = [](int, TAufgabenfenster &f) -> std::unique_ptr<Taufgabe> {
+            return std::make_unique<TMitHinweis>(f, std::vector<std::string> {"Frage"}, "42");
+        };
+        starte();
+    }
+    const TEingabe &letzteEingabe() const
+    {
+        return form->protokoll.aufgaben().back().eingaben.back();
+    }
+    QRect meldungsplatz() const { return form->lb_meldung.widget()->geometry(); }
+};
+
+TEST_F(Hinweise, AWrongAnswerShowsItsHintInTheRedOfTheMessages)
+{
+    EXPECT_EQ(antworte("-42"), Urteil::falsch);
+    EXPECT_TRUE(form->lb_meldung.visible());
+    EXPECT_EQ(meldung(), "Vorzeichen prüfen.");
+    EXPECT_EQ(form->lb_meldung.color(), clRed);
+    EXPECT_EQ(form->lb_meldung.fontSize(), 8);
+    EXPECT_EQ(meldungsplatz(), QRect(16, 360, 169, 41));
+    EXPECT_EQ(punkte(), "0:1");
+    EXPECT_EQ(letzteEingabe().hinweis.text, "Vorzeichen prüfen.");
+    // Typing hides it like any message; "lösen" shows the solution in its place.
+    QTest::keyClicks(form->Edit1.widget(), "4");
+    EXPECT_FALSE(form->lb_meldung.visible());
+    form->bt_ls.click();
+    EXPECT_EQ(meldung(), "42");
+    EXPECT_EQ(punkte(), "0:1");
+}
+
+TEST_F(Hinweise, NoHintForARightAnswerNorWhereNoMistakeIsRecognised)
+{
+    EXPECT_EQ(antworte("7"), Urteil::falsch);
+    EXPECT_FALSE(form->lb_meldung.visible());
+    EXPECT_FALSE(letzteEingabe().hinweis);
+    form->bt_weiter.click();
+    EXPECT_EQ(antworte("42"), Urteil::richtig);
+    EXPECT_FALSE(form->lb_meldung.visible());
+    EXPECT_FALSE(letzteEingabe().hinweis);
+    EXPECT_EQ(punkte(), "1:2");
+}
+
+TEST_F(Hinweise, TheRightParabolaInAnotherFormKeepsTheMessageAndTheHintFollows)
+{
+    EXPECT_EQ(antworte("x"), Urteil::eingabefehler);
+    EXPECT_EQ(meldung(), std::string(meldungForm) + " " + formHinweis(0).text);
+    // Four lines: the label grows into the free room on the stage, clear of the answer field.
+    const QRect platz = meldungsplatz();
+    EXPECT_GT(platz.height(), 41);
+    EXPECT_TRUE(QRect(QPoint(0, 0), form->buehne->size()).contains(platz));
+    EXPECT_GT(platz.top(), form->Edit1.widget()->geometry().bottom());
+    EXPECT_EQ(letzteEingabe().meldung, meldungForm);
+    EXPECT_EQ(letzteEingabe().hinweis.text, formHinweis(0).text);
+    EXPECT_EQ(punkte(), "0:0");
+    EXPECT_TRUE(form->bt_ok.enabled());
+    // The next message takes the label in its own place again.
+    EXPECT_EQ(antworte(""), Urteil::eingabefehler);
+    EXPECT_EQ(meldung(), meldungLeer);
+    EXPECT_EQ(meldungsplatz(), QRect(16, 360, 169, 41));
+}
+
+TEST_F(Hinweise, SwitchedOffNothingIsShownOrKeptAndTheVerdictStays)
+{
+    form->bt_abbruch.click();
+    form->fehlerhinweise = false;
+    starte();
+    EXPECT_FALSE(form->protokoll.mitHinweisen());
+    EXPECT_EQ(antworte("x"), Urteil::eingabefehler);
+    EXPECT_EQ(meldung(), meldungForm);
+    EXPECT_FALSE(letzteEingabe().hinweis);
+    EXPECT_EQ(antworte("-42"), Urteil::falsch);
+    EXPECT_FALSE(form->lb_meldung.visible());
+    EXPECT_FALSE(letzteEingabe().hinweis);
+    EXPECT_EQ(punkte(), "0:1");
+}
+
 } // namespace
 } // namespace kelvora::test

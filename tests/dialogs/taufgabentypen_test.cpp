@@ -156,5 +156,38 @@ TEST_F(Auswahl, AllBoxesGiveAllIds)
     EXPECT_EQ(ids, bereich(1, hoechsteId));
 }
 
+// "Fehlerhinweise zeigen" is a setting of the tests, not an exercise type: on at first, it
+// reaches the main window when the dialog closes and holds until changed, the group buttons
+// and "C" leave it alone, and it selects no id.
+TEST_F(Auswahl, HintBoxIsASettingNotAnExerciseType)
+{
+    const std::set<int> anfangs = waehle(nichts);
+    EXPECT_TRUE(dialog.cb_hinweise.checked());
+    EXPECT_TRUE(form->fehlerhinweise);
+    const auto umschalten
+        = [](TAufgabentypen &d) { QTest::mouseClick(d.cb_hinweise.widget(), Qt::LeftButton); };
+    EXPECT_EQ(waehle(umschalten), anfangs);
+    EXPECT_FALSE(form->fehlerhinweise);
+    EXPECT_EQ(waehle(nichts), anfangs);
+    EXPECT_FALSE(form->fehlerhinweise);
+    waehle([](TAufgabentypen &d) {
+        for (TButton *b : {&d.Button1, &d.Button2, &d.Button3, &d.Button4, &d.Button5, &d.Button7,
+                 &d.Button8, &d.Button6})
+            QTest::mouseClick(b->widget(), Qt::LeftButton);
+    });
+    EXPECT_FALSE(dialog.cb_hinweise.checked());
+    EXPECT_EQ(waehle([&](TAufgabentypen &d) {
+        umschalten(d);
+        QTest::mouseClick(d.Button1.widget(), Qt::LeftButton);
+        QTest::mouseClick(d.Button6.widget(), Qt::LeftButton);
+    }),
+        std::set<int> {});
+    EXPECT_TRUE(dialog.cb_hinweise.checked());
+    EXPECT_TRUE(form->fehlerhinweise);
+    // The next test records how it is taken.
+    form->N5Minuten1.click();
+    EXPECT_TRUE(form->protokoll.mitHinweisen());
+}
+
 } // namespace
 } // namespace kelvora::test

@@ -42,8 +42,10 @@ struct Zeile
 
 const Zeile erwartet[] = {
     {23, "y-Werte", "42", "richtig", "Lösung 23", "0:10", TUrteil::richtig},
-    {1, "Parabelpunkte markieren", "(-1|-2); (0|-1); (2|2)", "falsch", "–", "0:17",
-        TUrteil::falsch},
+    // The one real exercise names the mark off the parabola, under the answer.
+    {1, "Parabelpunkte markieren",
+        "(-1|-2); (0|-1); (2|2)\nHinweis: Der Punkt (2|2) liegt nicht auf der Parabel.", "falsch",
+        "–", "0:17", TUrteil::falsch},
     {13, "Scheitelpunkt bestimmen", "7", "falsch", "Lösung 13", "0:20", TUrteil::falsch},
     {26, "x-Werte", "x – Eingabefehler\n42", "richtig", "Lösung 26", "0:24", TUrteil::richtig},
     {36, "in Normalform", "–", "Lösung angezeigt", "Lösung 36", "0:30", TUrteil::loesungAngezeigt},
@@ -187,7 +189,8 @@ TEST_F(Rueckblick, ListsEveryExerciseInOrderWithAnswersVerdictsAndSolutions)
         "Markiere drei Punkte der Parabel mit:\ny gleich Klammer auf x plus 1 Klammer zu Quadrat "
         "minus 2");
     EXPECT_EQ(zelle(1, TAuswertung::spEingaben, Qt::AccessibleTextRole).toStdString(),
-        "Punkt minus 1 und minus 2 und Punkt 0 und minus 1 und Punkt 2 und 2");
+        "Punkt minus 1 und minus 2 und Punkt 0 und minus 1 und Punkt 2 und 2\nHinweis: Der Punkt "
+        "2 und 2 liegt nicht auf der Parabel.");
     EXPECT_EQ(zelle(0, TAuswertung::spFrage, Qt::AccessibleTextRole).toStdString(),
         "Frage 23:\nWas ist 6 mal 7?");
     EXPECT_EQ(zelle(0, TAuswertung::spLoesung, Qt::AccessibleTextRole).toStdString(), "Lösung 23");
@@ -208,6 +211,9 @@ TEST_F(Rueckblick, ListsEveryExerciseInOrderWithAnswersVerdictsAndSolutions)
     EXPECT_EQ(fenster.lb_prozent->text(), "29 % richtig");
     EXPECT_EQ(fenster.lb_laenge->text(), "Testlänge: 5 Minuten, abgebrochen nach 0:45");
     EXPECT_TRUE(fenster.lb_datum->text().startsWith("Test vom "));
+    EXPECT_EQ(fenster.lb_hinweise->text(), "Fehlerhinweise: an");
+    EXPECT_EQ(fenster.lb_fehler->text(), "Häufigste Fehler: Punkt neben der Parabel (1×)");
+    EXPECT_TRUE(fenster.lb_fehler->isVisibleTo(&fenster));
     EXPECT_EQ(fenster.Diagramm->accessibleDescription().toStdString(),
         "1. Parabeln und ihre Gleichungen: 0 richtig, 1 falsch; 2. Scheitelpunktuntersuchungen: "
         "0 richtig, 2 falsch; 3. Bestimmung besonderer x und y Werte: 2 richtig, 0 falsch, 1 "
@@ -228,6 +234,17 @@ TEST_F(Rueckblick, ListsEveryExerciseInOrderWithAnswersVerdictsAndSolutions)
     form->N5Minuten1.click();
     EXPECT_FALSE(form->Auswertung1.enabled());
     EXPECT_EQ(form->protokoll.aufgaben().size(), 1u);
+}
+
+// A test taken with the hints off says so, and counts none.
+TEST_F(Rueckblick, TheHeaderSaysWhenHintsWereOff)
+{
+    form->fehlerhinweise = false;
+    spieleTest();
+    fenster.fuelle(form->protokoll);
+    EXPECT_EQ(fenster.lb_hinweise->text(), "Fehlerhinweise: aus");
+    EXPECT_FALSE(fenster.lb_fehler->isVisibleTo(&fenster));
+    EXPECT_EQ(zelle(1, TAuswertung::spEingaben).toStdString(), "(-1|-2); (0|-1); (2|2)");
 }
 
 TEST_F(Rueckblick, NoReviewAfterATestThatPosedNothing)
@@ -342,9 +359,9 @@ private:
 TEST_F(Rueckblick, SavesThePdfWhereTheUserSaysStartingInTheDocumentsFolder)
 {
     {
-        // Set before it is asked: the order in which a call's arguments are evaluated is open.
-        const Heimordner ohneDokumente(false);
-        EXPECT_EQ(TAuswertung::vorschlagsordner(), ohneDokumente.ort.path().toStdString())
+        // Made before the call: the operands of EXPECT_EQ have no order of evaluation.
+        const Heimordner ohne(false);
+        EXPECT_EQ(TAuswertung::vorschlagsordner(), ohne.ort.path().toStdString())
             << "without a documents folder, the home folder";
     }
     Heimordner heim(true);

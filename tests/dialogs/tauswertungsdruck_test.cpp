@@ -145,6 +145,40 @@ TEST_F(Druck, FirstPageHasTheHeaderThenEveryExerciseWithItsVerdictAndPicture)
     EXPECT_EQ(daneben.blau, 0);
 }
 
+// The header says whether hints were shown and counts them; each hint stands under its answer.
+TEST_F(Druck, HintsStandUnderTheirAnswersAndTheHeaderCountsThem)
+{
+    for (const bool mitHinweisen : {true, false}) {
+        TTestprotokoll p;
+        p.beginne(300, {2025, 3, 4, 9, 5}, {}, mitHinweisen);
+        p.gestellt(13, "Scheitelpunkt bestimmen", 2, {"Frage"}, "(3,00|2,00)");
+        if (mitHinweisen) {
+            p.eingegeben("(-3|2)", false, "", hinweis::scheitelVorzeichenX);
+        } else {
+            p.eingegeben("(-3|2)", false, "");
+        }
+        p.bewertet(TUrteil::falsch, 10);
+        p.beende(20, {});
+        const QString datei = pfad(mitHinweisen ? "an.pdf" : "aus.pdf");
+        ASSERT_EQ(TAuswertungsdruck(p).speichere(datei.toStdString()), "");
+        const std::string text = pdfText(datei);
+        const auto antwort = text.find("Antwort: (-3|2)");
+        const auto unter = text.find("Hinweis: Vorzeichen der x-Koordinate prüfen.");
+        ASSERT_NE(antwort, std::string::npos) << text;
+        if (mitHinweisen) {
+            EXPECT_NE(text.find("Fehlerhinweise: an"), std::string::npos) << text;
+            // The text layer writes "fi" as one ligature.
+            EXPECT_NE(text.find("gste Fehler: Vorzeichen (1×)"), std::string::npos) << text;
+            ASSERT_NE(unter, std::string::npos) << text;
+            EXPECT_GT(unter, antwort);
+        } else {
+            EXPECT_NE(text.find("Fehlerhinweise: aus"), std::string::npos) << text;
+            EXPECT_EQ(text.find("gste Fehler"), std::string::npos) << text;
+            EXPECT_EQ(unter, std::string::npos) << text;
+        }
+    }
+}
+
 TEST_F(Druck, ExercisesAreNeverCutAcrossAPageBreak)
 {
     TTestprotokoll p;

@@ -92,7 +92,9 @@ protected:
         EXPECT_EQ(antworte(""), Urteil::eingabefehler);
         EXPECT_EQ(meldung(), meldungLeer);
         EXPECT_EQ(antworte(b.fehler.front()), Urteil::eingabefehler);
-        EXPECT_EQ(meldung(), meldungForm);
+        // The message stays; the right parabola in another form gets its hint behind it.
+        const TFehlerhinweis hinweis = form->aufgabe->fehlerhinweis();
+        EXPECT_EQ(meldung(), hinweis ? std::string(meldungForm) + " " + hinweis.text : meldungForm);
         EXPECT_EQ(form->lb_punkte.caption(), "0:0");
         EXPECT_EQ(antworte(b.richtig.front()), Urteil::richtig);
         EXPECT_EQ(form->lb_punkte.caption(), "1:1");

@@ -207,5 +207,42 @@ TEST(Testprotokoll, TextsOfTheReview)
         EXPECT_STREQ(inWorten(u), text);
 }
 
+// The hints shown are kept with their answers, and the review counts them by kind, the most
+// frequent first, equal counts in the order first met, at most three.
+TEST(Testprotokoll, HintsAreKeptWithTheAnswersAndCountedByKind)
+{
+    namespace h = hinweis;
+    TTestprotokoll p;
+    p.beginne(300, {});
+    EXPECT_EQ(hinweiseText(p), "Fehlerhinweise: an");
+    EXPECT_EQ(fehlerText(p), "");
+    const std::vector<std::vector<TFehlerhinweis>> aufgaben {
+        {h::zweiLoesungen},
+        {formHinweis(0), h::vorzeichen},
+        {TFehlerhinweis {}},
+        {h::vorzeichenX},
+        {h::punktDaneben(1, 3)},
+        {h::scheitelRegel},
+        {h::genauer},
+    };
+    for (const auto &hinweise : aufgaben) {
+        p.gestellt(13, "Scheitelpunkt bestimmen", 2, {"?"}, "");
+        for (const TFehlerhinweis &hw : hinweise)
+            p.eingegeben("(1|3)", false, "", hw);
+        p.bewertet(TUrteil::falsch, 1);
+        p.verlassen({});
+    }
+    EXPECT_EQ(p.aufgaben()[1].eingaben[0].hinweis.text, formHinweis(0).text);
+    EXPECT_EQ(hinweisText(p.aufgaben()[1].eingaben[1]), "Hinweis: Vorzeichen prüfen.");
+    EXPECT_EQ(hinweisText(p.aufgaben()[2].eingaben[0]), "");
+    EXPECT_EQ(fehlerText(p),
+        "Häufigste Fehler: Vorzeichen (3×), fehlende Lösung (1×), gefragte Form (1×)");
+
+    p.beginne(300, {}, {}, false);
+    EXPECT_EQ(hinweiseText(p), "Fehlerhinweise: aus");
+    EXPECT_FALSE(p.mitHinweisen());
+    EXPECT_EQ(fehlerText(p), "");
+}
+
 } // namespace
 } // namespace kelvora

@@ -454,6 +454,9 @@ private:
     // none.
     std::optional<std::size_t> koordinate(std::size_t i) const
     {
+        // A letter stands for a coordinate in a rule: "bei (d|e)".
+        if (istBuchstabe(an(i)) && !istBuchstabe(an(i + 1)))
+            return i + 1;
         if (an(i) == '-' || an(i) == minuszeichen || an(i) == '+')
             ++i;
         if (!istZiffer(an(i)))
@@ -478,15 +481,44 @@ private:
         const auto yEnde = koordinate(yAnfang);
         if (!yEnde || an(ueberBlanks(*yEnde)) != ')')
             return std::nullopt;
-        sage(name.empty() ? "Punkt" : "Punkt " + name, TArt::wort);
+        // "Der Punkt (1|3)" says the word once.
+        if (!name.empty() || !endetMitWort("Punkt"))
+            sage(name.empty() ? "Punkt" : "Punkt " + name, TArt::wort);
         sage(sprechText(roh(xAnfang, *xEnde)), TArt::zahl);
         sage("und", TArt::wort);
         sage(sprechText(roh(yAnfang, *yEnde)), TArt::punkt);
         return ueberBlanks(*yEnde) + 1;
     }
 
+    // Whether what was said so far ends with the word w.
+    bool endetMitWort(std::string_view w) const
+    {
+        std::string_view a = aus;
+        while (!a.empty() && a.back() == ' ')
+            a.remove_suffix(1);
+        return a.ends_with(w)
+            && (a.size() == w.size() || a[a.size() - w.size() - 1] == ' '
+                || a[a.size() - w.size() - 1] == '\n');
+    }
+
     std::size_t minus(std::size_t i)
     {
+        // A hyphen that leaves a compound open: "x- und y-Wert".
+        if (an(i) == '-' && i > 0 && istBuchstabe(an(i - 1)) && an(i + 1) == ' ') {
+            const std::size_t w = i + 2;
+            for (std::string_view und : {"und ", "oder "}) {
+                bool gleich = true;
+                for (std::size_t k = 0; k < und.size() && gleich; ++k)
+                    gleich = an(w + k) == static_cast<char32_t>(und[k]);
+                if (gleich) {
+                    aus += '-';
+                    klebt = false;
+                    letztes = TArt::wort;
+                    gesprochen = false;
+                    return i + 1;
+                }
+            }
+        }
         // A hyphen joins a letter to a word: "y-Achse", "x-Werte".
         if (an(i) == '-' && i > 0 && istBuchstabe(an(i - 1)) && istBuchstabe(an(i + 1))) {
             std::size_t j = i + 1;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "exercises/base/fehlerhinweis.h"
+
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace kelvora {
 
@@ -34,6 +37,10 @@ bool ungefaehrGleich(double u, double v);
 // needs an exact 0.
 bool zahlStimmt(double getippt, double erwartet);
 
+// Runs the parser entry of an equation's form (0 vertex, 1 normal, 2 factored form) and gives
+// its three numbers.
+void leseGleichung(TFunktion &f, int form, std::array<double, 3> &w);
+
 // Base of every exercise: binds to the main window's controls, holds the solution text,
 // the worked-solution lines and the two result flags. The constructor is the base "Create";
 // the destructor the base "Destroy" (derived classes free what they own first).
@@ -51,6 +58,10 @@ public:
     virtual void loesen();
     // The answer as given, for the review of the test: the typed text, or the ticked box.
     virtual std::string eingabe() const;
+    // After bewerten judged the answer wrong: the typical mistake it shows, or no hint; after
+    // an input error only where the right parabola was written in another form than asked.
+    // It reads what bewerten kept and changes nothing, so verdict and score stay as they are.
+    virtual TFehlerhinweis fehlerhinweis() const;
 
     void eingabefehler(const std::string &meldung);
     // True, after reporting it, when the answer field is empty or holds only blanks.
@@ -69,6 +80,10 @@ public:
     // The single-number and normal-form checkers.
     void bw1(double x);
     void bwNF(const TParabel &p);
+    // An equation in the asked form, its three numbers (in that form's convention, see
+    // gleichungHinweis) compared with erwartet; p is the expected parabola, recognised when it
+    // was typed in another form.
+    void bwForm(int form, const std::array<double, 3> &erwartet, const TParabel &p);
 
     TAufgabenfenster &fenster;
     TMemo &mo_frage;
@@ -84,6 +99,21 @@ public:
     std::string loesung;
     bool korrekt = false;
     bool ungueltig = false;
+
+    // What the last evaluation read, kept for fehlerhinweis: by bw1 the numbers typed and the
+    // one expected; by bwForm the equation's three numbers, typed and expected, in the asked
+    // form. Exercises with their own evaluation keep theirs here too (the box, the numbers or
+    // the points' coordinates in turn) and read them in their own fehlerhinweis.
+    enum class TPruefung { keine, zahl, gleichung };
+    TPruefung pruefung = TPruefung::keine;
+    std::vector<double> gelesen;
+    std::array<double, 3> erwartet {};
+    int gefragteForm = 1;
+    bool kaestchen = false; // the ticked box was the answer
+    bool andereForm = false; // the input error was the right parabola in another form
+    // Typical wrong results of a single-number exercise with their hints, set by the exercise;
+    // bw1's hint looks here before the general checks.
+    std::vector<TFehlwert> fehlwerte;
 };
 
 inline constexpr const char *meldungLeer = "Es wurde nichts eingegeben";

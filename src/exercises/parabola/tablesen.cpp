@@ -4,9 +4,7 @@
 #include "graph/tksys.h"
 #include "math/tparabel.h"
 #include "math/tzahl.h"
-#include "parser/tfunktion.h"
 #include "ui/tbutton.h"
-#include "ui/tedit.h"
 #include "ui/timage.h"
 #include "ui/tmemo.h"
 
@@ -72,25 +70,8 @@ Tablesen::~Tablesen() = default;
 
 void Tablesen::bewerten()
 {
-    double u = 0, v = 0, w = 0;
     // An equation in another form than the asked one is malformed too.
-    const bool gelesen = liesAntwort([&](TFunktion &f) {
-        switch (form) {
-        case 0:
-            f.sform(u, v, w);
-            break;
-        case 1:
-            f.nform(u, v, w);
-            break;
-        default:
-            f.fform(u, v, w);
-            break;
-        }
-    });
-    if (!gelesen)
-        return;
-    korrekt = ungefaehrGleich(a->wert(), u) && ungefaehrGleich(b->wert(), v)
-        && ungefaehrGleich(c->wert(), w);
+    bwForm(form, {a->wert(), b->wert(), c->wert()}, *p);
 }
 
 } // namespace kelvora

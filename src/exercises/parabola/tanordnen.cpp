@@ -147,9 +147,28 @@ void Tanordnen::md(int, int y)
 
 void Tanordnen::bewerten()
 {
+    reihe.clear();
     if (leertest())
         return;
-    korrekt = ohneLeerzeichen(ed_eingabe.text()) == ohneLeerzeichen(loesung);
+    reihe = ohneLeerzeichen(ed_eingabe.text());
+    korrekt = reihe == ohneLeerzeichen(loesung);
+}
+
+TFehlerhinweis Tanordnen::fehlerhinweis() const
+{
+    if (korrekt || ungueltig)
+        return {};
+    const std::string soll = ohneLeerzeichen(loesung);
+    if (reihe == std::string(soll.rbegin(), soll.rend()))
+        return hinweis::reihenfolge;
+    std::string sortiert = reihe;
+    std::sort(sortiert.begin(), sortiert.end());
+    if (sortiert == "ABCD")
+        return {};
+    std::transform(sortiert.begin(), sortiert.end(), sortiert.begin(),
+        [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+    std::sort(sortiert.begin(), sortiert.end());
+    return sortiert == "ABCD" ? hinweis::grossbuchstaben : hinweis::alleVier;
 }
 
 } // namespace kelvora

@@ -21,6 +21,8 @@ public:
     ~Tanordnen() override;
 
     void bewerten() override;
+    // The order reversed, or not every box once.
+    TFehlerhinweis fehlerhinweis() const override;
 
     // A click on the image: only its pixel row counts.
     void md(int x, int y);
@@ -32,6 +34,7 @@ public:
     std::array<int, 5> rang {}; // click number of box 1..4; 0 = not yet clicked; [0] unused
     int anzahl = 0;
     std::array<std::string, 5> texte; // the equations in the required order, 1..4
+    std::string reihe; // the letters of the last answer judged, without blanks
 };
 
 } // namespace kelvora

@@ -169,6 +169,32 @@ int Tmarkieren::abstand(int i) const
     return std::abs(ks->ypi(p->wert(x)) - punkte[i].y);
 }
 
+TFehlerhinweis Tmarkieren::fehlerhinweis() const
+{
+    if (korrekt || ungueltig)
+        return {};
+    int daneben = 0, erste = 0, gespiegelt = 0;
+    for (int i = 1; i <= anzahl; ++i) {
+        if (abstand(i) < 4)
+            continue;
+        ++daneben;
+        if (erste == 0)
+            erste = i;
+        // On the parabola mirrored at the y-axis: the sign of d, of b or of the zeros.
+        const double x = ks->xreal(punkte[i].x);
+        if (std::abs(ks->ypi(p->wert(-x)) - punkte[i].y) < 4)
+            ++gespiegelt;
+    }
+    if (erste == 0)
+        return {};
+    // One mark can lie there by chance; two or three follow the mirrored equation.
+    if (daneben >= 2 && gespiegelt == daneben)
+        return form == 0 ? hinweis::scheitelRegel
+            : form == 1  ? hinweis::vorzeichenB
+                         : hinweis::nullstellenRegel;
+    return hinweis::punktDaneben(ks->xreal(punkte[erste].x), ks->yreal(punkte[erste].y));
+}
+
 void Tmarkieren::bewerten()
 {
     if (anzahl < 3) {

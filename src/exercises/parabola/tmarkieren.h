@@ -26,6 +26,9 @@ public:
 
     void bewerten() override;
     void loesen() override;
+    // The first mark off the parabola, named with its own coordinates; marks that follow the
+    // equation mirrored at the y-axis get the rule of the sign instead.
+    TFehlerhinweis fehlerhinweis() const override;
     // The marks as points in units: "(1|2); (-0,5|1)".
     std::string eingabe() const override;
 

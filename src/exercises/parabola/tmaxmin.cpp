@@ -5,6 +5,7 @@
 #include "exercises/parabola/tscheitelpunkt.h"
 #include "ui/tmemo.h"
 
+#include <cmath>
 #include <string>
 
 namespace kelvora {
@@ -28,10 +29,22 @@ Tmaxmin::Tmaxmin(TAufgabenfenster &f, int variante)
         mo_frage.append(std::string("Für welches x erreicht die Funktion ihren ")
             + (nachOben ? "kleinsten" : "höchsten") + " Funktionswert?");
         ergebnis = sx;
+        // y = a(x+d)²+e read off as having its vertex at x = d.
+        if (form == 0)
+            fehlwerte.push_back({-sx, hinweis::scheitelRegel});
+        fehlwerte.push_back({sy, hinweis::wertStattStelle});
     } else {
         mo_frage.append(std::string("Wie groß ist der ") + (nachOben ? "kleinste" : "höchste")
             + " Funktionswert?");
         ergebnis = sy;
+        fehlwerte.push_back({sx, hinweis::stelleStattWert});
+    }
+    // The extreme of the function with its factor left out.
+    TParabel ohne;
+    if (std::abs(a->wert()) != 1 && ohneStreckfaktor(*p, ohne)) {
+        double ox = 0, oy = 0;
+        ohne.scheitel(ox, oy);
+        fehlwerte.push_back({nachX ? ox : oy, hinweis::streckVergessen});
     }
     loesung = festText(ergebnis);
 }

@@ -6,6 +6,8 @@
 #include "ui/tedit.h"
 #include "ui/tmemo.h"
 
+#include <cmath>
+
 namespace kelvora {
 
 int zieheFormzahl(int form)
@@ -48,8 +50,32 @@ void TScheitelpunkt::bewerten()
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     if (!liesAntwort([&](TFunktion &f) { f.Punkte(k, x1, y1, x2, y2); }))
         return;
+    gelesen = {x1, y1};
+    if (k == 2)
+        gelesen.insert(gelesen.end(), {x2, y2});
     // A second point makes the answer wrong even when the first one is the vertex.
     korrekt = k == 1 && zahlStimmt(x1, sx) && zahlStimmt(y1, sy);
+}
+
+TFehlerhinweis TScheitelpunkt::fehlerhinweis() const
+{
+    if (korrekt || ungueltig || gelesen.empty())
+        return {};
+    if (gelesen.size() > 2)
+        return hinweis::nurEinScheitelpunkt;
+    const TPunkt u {gelesen[0], gelesen[1]};
+    // y = a(x+d)²+e read off as the vertex (d|e).
+    if (form == 0 && sx != 0 && zahlStimmt(-u.x, sx) && zahlStimmt(u.y, sy))
+        return hinweis::scheitelVorzeichenX;
+    // The vertex of the parabola without its factor (which a vertex form does not need).
+    TParabel ohne;
+    if (std::abs(a->wert()) != 1 && ohneStreckfaktor(*p, ohne)) {
+        double ox = 0, oy = 0;
+        ohne.scheitel(ox, oy);
+        if (zahlStimmt(u.x, ox) && zahlStimmt(u.y, oy))
+            return hinweis::streckVergessen;
+    }
+    return punktHinweis(u, {sx, sy});
 }
 
 } // namespace kelvora

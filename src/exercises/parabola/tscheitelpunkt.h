@@ -16,6 +16,9 @@ public:
     TScheitelpunkt(TAufgabenfenster &f, int variante);
 
     void bewerten() override;
+    // Two points, the vertex read off with the sign of d, the factor left out, or what
+    // punktHinweis finds.
+    TFehlerhinweis fehlerhinweis() const override;
 
     std::shared_ptr<TGanzzahl> a;
     std::shared_ptr<TGanzzahl> b;

@@ -11,8 +11,11 @@
 #include "ui/timage.h"
 #include "ui/tmemo.h"
 
+#include <array>
 #include <cmath>
+#include <span>
 #include <utility>
+#include <vector>
 
 namespace kelvora {
 
@@ -120,6 +123,8 @@ void TSchnittpunkte::punkteBestimmen()
 void TSchnittpunkte::bewerten()
 {
     if (cb_ein.checked()) {
+        gelesen.clear();
+        kaestchen = true;
         korrekt = anzahl == 0;
         return;
     }
@@ -135,10 +140,27 @@ void TSchnittpunkte::bewerten()
     // never both common points, so they stay two.
     if (k == 2 && s1 == s2 && t1 == t2)
         k = 1;
+    gelesen = {s1, t1};
+    if (k == 2)
+        gelesen.insert(gelesen.end(), {s2, t2});
     korrekt = k == anzahl
         && ((anzahl == 1 && zahlStimmt(s1, x1) && zahlStimmt(t1, y1))
             || (anzahl == 2 && zahlStimmt(s1, x1) && zahlStimmt(s2, x2) && zahlStimmt(t1, y1)
                 && zahlStimmt(t2, y2)));
+}
+
+TFehlerhinweis TSchnittpunkte::fehlerhinweis() const
+{
+    if (korrekt || ungueltig)
+        return {};
+    const int k = static_cast<int>(gelesen.size() / 2);
+    if (TFehlerhinweis h = anzahlHinweis(TMengenwort::schnittpunkte, kaestchen, k, anzahl))
+        return h;
+    std::vector<TPunkt> u;
+    for (int i = 0; i < k; ++i)
+        u.push_back({gelesen[2 * i], gelesen[2 * i + 1]});
+    const std::array<TPunkt, 2> punkte {TPunkt {x1, y1}, TPunkt {x2, y2}};
+    return punkteHinweis(u, std::span(punkte).first(anzahl));
 }
 
 void TSchnittpunkte::loesen()

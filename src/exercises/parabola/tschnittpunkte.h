@@ -25,6 +25,9 @@ public:
 
     void bewerten() override;
     void loesen() override;
+    // Points missing or extra, the box where there are some, points where there are none;
+    // otherwise what punkteHinweis finds.
+    TFehlerhinweis fehlerhinweis() const override;
 
     std::unique_ptr<TParabel> p; // the given parabola
     std::unique_ptr<TParabel> pm; // p minus the line or minus q; its zeros are the common x

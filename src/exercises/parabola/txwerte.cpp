@@ -7,6 +7,9 @@
 #include "ui/tedit.h"
 #include "ui/tmemo.h"
 
+#include <array>
+#include <span>
+
 namespace kelvora {
 
 Txwerte::Txwerte(TAufgabenfenster &f, int variante)
@@ -56,6 +59,8 @@ void Txwerte::bewerten()
 {
     // A ticked box is the whole answer: the field is not read, so it cannot be malformed.
     if (cb_ein.checked()) {
+        gelesen.clear();
+        kaestchen = true;
         korrekt = anzahl == 0;
         return;
     }
@@ -70,9 +75,23 @@ void Txwerte::bewerten()
     // A double solution typed twice is still one solution.
     if (m == 2 && y1 == y2)
         m = 1;
+    gelesen = {y1};
+    if (m == 2)
+        gelesen.push_back(y2);
     korrekt = m == anzahl
         && ((anzahl == 1 && zahlStimmt(y1, x1))
             || (anzahl == 2 && zahlStimmt(y1, x1) && zahlStimmt(y2, x2)));
+}
+
+TFehlerhinweis Txwerte::fehlerhinweis() const
+{
+    if (korrekt || ungueltig)
+        return {};
+    const int m = static_cast<int>(gelesen.size());
+    if (TFehlerhinweis h = anzahlHinweis(TMengenwort::loesungen, kaestchen, m, anzahl))
+        return h;
+    const std::array<double, 2> x {x1, x2};
+    return mengenHinweis(gelesen, std::span(x).first(anzahl), fehlwerte);
 }
 
 } // namespace kelvora

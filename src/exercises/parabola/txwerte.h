@@ -18,6 +18,9 @@ public:
     Txwerte(TAufgabenfenster &f, int variante);
 
     void bewerten() override;
+    // Solutions missing or extra, the box where there are some, numbers where there are
+    // none; otherwise what mengenHinweis finds.
+    TFehlerhinweis fehlerhinweis() const override;
 
     std::unique_ptr<TParabel> p; // none where the solutions are not zeros of a parabola
     int anzahl = 0; // number of solutions, 0..2

@@ -14,6 +14,10 @@ Tyschnitt::Tyschnitt(TAufgabenfenster &f, int variante)
     mo_frage.append("Wo schneidet sie die y-Achse?");
     ergebnis = p->wert(0);
     loesung = festText(ergebnis);
+    // The e of y = a(x+d)²+e is the vertex's height, not the intercept (unless d = 0).
+    if (const auto *s = dynamic_cast<const TSParabel *>(p.get()))
+        fehlwerte.push_back({s->ys->wert(), hinweis::scheitelY});
+    merkeOhneFaktor(0);
 }
 
 } // namespace kelvora

@@ -4,6 +4,7 @@
 #include "exercises/base/zufall.h"
 #include "ui/tmemo.h"
 
+#include <cmath>
 #include <string>
 
 namespace kelvora {
@@ -18,11 +19,19 @@ Tywert::Tywert(TAufgabenfenster &f, int variante)
     mo_frage.append("y = " + p->toStr());
     ergebnis = p->wert(x);
     loesung = festText(ergebnis);
+    merkeOhneFaktor(x);
 }
 
 Tywert::Tywert(TAufgabenfenster &f, NurBasis)
     : Taufgabe(f)
 { }
+
+void Tywert::merkeOhneFaktor(double x)
+{
+    TParabel ohne;
+    if (std::abs(p->a) != 1 && ohneStreckfaktor(*p, ohne))
+        fehlwerte.push_back({ohne.wert(x), hinweis::streckVergessen});
+}
 
 void Tywert::bewerten()
 {

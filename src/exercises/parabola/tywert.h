@@ -25,6 +25,8 @@ protected:
     struct NurBasis
     { };
     Tywert(TAufgabenfenster &f, NurBasis);
+    // The value at x of the parabola with its factor left out, as a typical wrong result.
+    void merkeOhneFaktor(double x);
 };
 
 } // namespace kelvora

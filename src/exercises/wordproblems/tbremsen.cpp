@@ -44,11 +44,13 @@ Tbremsen::Tbremsen(TAufgabenfenster &f, int variante)
         frage = "Welcher Bremsweg ist bei einer Geschwindigkeit von #z km/h zu erwarten?";
         z = vb;
         ergebnis = sb;
+        fehlwerte.push_back({y1 * b / a, hinweis::quadratisch});
     } else {
         frage = "Welche Geschwindigkeit darf nicht überschritten werden, damit der Bremsweg nicht "
                 "größer als #z m wird?";
         z = sb;
         ergebnis = vb;
+        fehlwerte.push_back({x1 * sb / y1, hinweis::quadratisch});
     }
     zeigen();
 }

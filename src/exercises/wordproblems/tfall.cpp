@@ -2,6 +2,8 @@
 
 #include "exercises/base/zufall.h"
 
+#include <cmath>
+
 namespace kelvora {
 
 namespace {
@@ -26,18 +28,26 @@ TFall::TFall(TAufgabenfenster &f, int variante)
     const Ort &ort = orte[variante % 3];
     const double t = zufall(1, 20) * 0.1;
     const double s = ort.k * t * t;
-    if (variante / 3 == 0) {
+    const bool streckeGefragt = variante / 3 == 0;
+    if (streckeGefragt) {
         frage = std::string("Auf ") + ort.text
             + " wurde eine Fallzeit von #z sec gemessen. Wie groß ist dann die Fallstrecke (in "
               "m)?";
         z = t;
         ergebnis = s;
+        fehlwerte.push_back({ort.k * t, hinweis::quadratisch});
     } else {
         frage = std::string("Auf ") + ort.text
             + " fällt ein Stein #z m tief. Wie lange dauert das (in sec)?";
         z = s;
         ergebnis = t;
+        fehlwerte.push_back({s / ort.k, hinweis::quadratisch});
     }
+    // The constant of another place.
+    for (const Ort &anderer : orte)
+        if (anderer.k != ort.k)
+            fehlwerte.push_back({streckeGefragt ? anderer.k * t * t : std::sqrt(s / anderer.k),
+                hinweis::ortsfaktor});
     zeigen();
 }
 

@@ -23,10 +23,12 @@ Tgeometrie::Tgeometrie(TAufgabenfenster &f, int variante)
         frage += "ist c #z cm lang. Wie groß ist dann die Fläche (in cm²)?";
         z = c2;
         ergebnis = A2;
+        fehlwerte.push_back({y1 * c2 / x1, hinweis::quadratisch});
     } else {
         frage += "ist die Fläche #z cm² groß. Wie lang ist dann die Seite c (in cm)?";
         z = A2;
         ergebnis = c2;
+        fehlwerte.push_back({x1 * A2 / y1, hinweis::quadratisch});
     }
     zeigen();
 }

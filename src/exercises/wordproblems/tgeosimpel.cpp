@@ -39,6 +39,7 @@ Tgeosimpel::Tgeosimpel(TAufgabenfenster &f, int variante)
     }
     // Areas go with the square of the side, sides with the root of the area.
     ergebnis = seiteAendern ? x1 * faktor * faktor : x1 * std::sqrt(faktor);
+    fehlwerte.push_back({x1 * faktor, hinweis::quadratisch});
     zeigen();
 }
 

@@ -3,8 +3,6 @@
 #include "exercises/base/zufall.h"
 #include "math/runden.h"
 #include "math/tparabel.h"
-#include "parser/tfunktion.h"
-#include "ui/tedit.h"
 
 #include <cmath>
 
@@ -70,11 +68,14 @@ void Tparabelformen::fontaene(int variante)
     case 1:
         frage = "Wie hoch ist die Fontäne (in cm)?";
         ergebnis = hmax;
+        // The place of the top instead of its height.
+        andereWerte({x1 * 0.5});
         break;
     case 2:
         z = 10 * zufall(1, rundeGerade(x1 * 0.1) - 1);
         frage = "Wie hoch ist die Fontäne in #z cm Abstand von der Düse (in cm)?";
         ergebnis = p->wert(z);
+        andereWerte({hmax});
         break;
     default:
         // Never empty: for w >= 150 the top is at least 1.125·g.
@@ -82,6 +83,8 @@ void Tparabelformen::fontaene(int variante)
         frage = "Wie weit muss eine #z cm hohe Figur von der Düse mindestens entfernt stehen, "
                 "damit sie nicht nass wird (in cm)?";
         ergebnis = x1 * 0.5 - std::sqrt((z - hmax) / a);
+        // The jet passes that height twice; the far place is where the figure gets wet.
+        fehlwerte.push_back({x1 * 0.5 + std::sqrt((z - hmax) / a), hinweis::zweiStellen});
         break;
     }
     zeigen();
@@ -108,6 +111,8 @@ void Tparabelformen::wasserspeier(int variante)
         z = 10 * zufall(1, rundeGerade(x1 * 0.1) - 1);
         frage = "Welche Höhe hat der Strahl in #z cm Abstand von der Mauer (in cm)?";
         ergebnis = y1 - a * z * z;
+        // How far the jet has fallen there, not its height.
+        andereWerte({a * z * z});
         break;
     default:
         // Never empty: h is at least 25.
@@ -141,11 +146,15 @@ void Tparabelformen::parabolantenne(int variante)
         z = 5 * zufall(1, rundeGerade(x1 * 0.1) - 1);
         frage = "Wie tief ist die Antenne in #z cm Abstand vom Rand (in cm)?";
         ergebnis = y1 - a * (r - z) * (r - z);
+        // The distance taken from the middle instead of the rim, and the dish's rise there.
+        fehlwerte.push_back({y1 - a * z * z, hinweis::vomRand});
+        andereWerte({a * (r - z) * (r - z)});
         break;
     default:
         frage = "Ihr Brennpunkt liegt in einer Entfernung von 1/(4a) cm vom tiefsten Punkt, wenn "
                 "a der Streckfaktor der zugehörigen Parabel ist. Wie weit ist das (in cm)?";
         ergebnis = 1 / (4 * a);
+        andereWerte({a});
         break;
     }
     zeigen();
@@ -162,14 +171,10 @@ void Tparabelformen::bewerten()
         bwNF(*p);
         return;
     }
-    // The fountain asks for the factored form a·x·(x - w); the parser gives k1 <= k2.
-    double vf = 0, k1 = 0, k2 = 0;
-    if (!liesAntwort([&](TFunktion &f) { f.fform(vf, k1, k2); }))
-        return;
+    // The fountain asks for the factored form a·x·(x - w); the parser gives k1 <= k2, and the
+    // constant of the factor x must be exactly 0.
     const auto &fp = static_cast<const TFParabel &>(*p);
-    // The constant of the factor x must be exactly 0.
-    korrekt = ungefaehrGleich(vf, fp.vf->wert()) && ungefaehrGleich(k1, fp.n2->wert())
-        && ungefaehrGleich(k2, 0);
+    bwForm(2, {fp.vf->wert(), fp.n2->wert(), 0}, *p);
 }
 
 } // namespace kelvora

@@ -89,6 +89,13 @@ void Ttextaufgabe::zeigen()
     loesung = zahlText(ergebnis);
 }
 
+void Ttextaufgabe::andereWerte(std::initializer_list<double> werte)
+{
+    for (double w : werte)
+        if (!ungefaehrGleich(w, ergebnis))
+            fehlwerte.push_back({w, hinweis::andererWert});
+}
+
 void Ttextaufgabe::illu(int art)
 {
     TCanvas &c = im_zb.canvas();
@@ -256,6 +263,7 @@ void Ttextaufgabe::kanal(int variante)
         ergebnis = z * z / (8 * x1 * y1);
         break;
     }
+    andereWerte({z / (4 * x1), z / (2 * y1), z * z / (8 * x1 * y1)});
     zeigen();
     illu(bildKanal);
 
@@ -310,6 +318,7 @@ void Ttextaufgabe::gehege(int variante)
         ergebnis = x1 * x1 * 0.125;
         break;
     }
+    andereWerte({x1 * 0.25, x1 * 0.5, x1 * x1 * 0.125});
     zeigen();
     illu(bildGehege);
 
@@ -361,6 +370,8 @@ void Ttextaufgabe::wasserrinne(int variante)
         ergebnis = hq * bopt;
         break;
     }
+    // The valley-side height too, which the question on the hill side does not ask.
+    andereWerte({hq + bopt * y1 * 0.01, bopt, hq * bopt, hq});
     zeigen();
     illu(bildRinne);
 
@@ -421,6 +432,8 @@ void Ttextaufgabe::rechteckgitter(int variante)
         ergebnis = (double(L) * L * 0.25) / (x1 + 1) / (y1 + 1);
         break;
     }
+    andereWerte(
+        {(L * 0.5) / (x1 + 1), (L * 0.5) / (y1 + 1), (double(L) * L * 0.25) / (x1 + 1) / (y1 + 1)});
     zeigen();
     illu(bildGitter);
 

@@ -2,6 +2,7 @@
 
 #include "exercises/base/taufgabe.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,9 @@ public:
     void zeigen();
     // Picture art (0..6) on the image moved right of the widened pane; others draw nothing.
     void illu(int art);
+    // The problem's other quantities, as typical wrong results of its question: each that is
+    // not ergebnis itself.
+    void andereWerte(std::initializer_list<double> werte);
 
     // Replace every occurrence of platzhalter in text by wert, searching from the start
     // again after each replacement.

@@ -208,6 +208,10 @@ TEST_F(PruefTest, okWertetNurGueltigeAntworten)
     EXPECT_EQ(form->richtig, 1);
 
     stelleAufgabe([](TAufgabenfenster &w) { return std::make_unique<TNormalform>(w, 1, 0, 0); });
+    // The right parabola in vertex form: the message, and behind it the form asked.
+    EXPECT_EQ(antworte("y = (x-0)²"), Urteil::eingabefehler);
+    EXPECT_EQ(meldung(), std::string(meldungForm) + " " + hinweis::normalform.text);
+    form->fehlerhinweise = false;
     EXPECT_EQ(antworte("y = (x-0)²"), Urteil::eingabefehler);
     EXPECT_EQ(meldung(), meldungForm);
     EXPECT_EQ(form->richtig + form->falsch, 0);

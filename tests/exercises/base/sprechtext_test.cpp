@@ -78,7 +78,10 @@ INSTANTIATE_TEST_SUITE_P(Minus, SprechText,
             "Bestimme zu x gleich minus 3 den y-Wert der Parabel mit: "},
         Fall {"Koordinatensystem von x = -5 bis 5", "Koordinatensystem von x gleich minus 5 bis 5"},
         Fall {"1,234E-5", "1,234 mal 10 hoch minus 5"},
-        Fall {"-1,2346E5", "minus 1,2346 mal 10 hoch 5"}));
+        Fall {"-1,2346E5", "minus 1,2346 mal 10 hoch 5"},
+        // A hyphen leaving a compound open before "und" or "oder" stays too.
+        Fall {"x- und y-Wert vertauscht?", "x- und y-Wert vertauscht?"},
+        Fall {"x- oder y-Achse", "x- oder y-Achse"}, Fall {"x - und", "x minus und"}));
 
 // Singular and plural of every denominator up to twentieths, then "durch".
 INSTANTIATE_TEST_SUITE_P(Brueche, SprechText,
@@ -114,6 +117,11 @@ INSTANTIATE_TEST_SUITE_P(Punkte, SprechText,
             "damit die Parabel durch Punkt minus 2 und 5 verläuft?"},
         Fall {"Cursor bei (0,5|-1); markiert: (0,5|-1), (1|2)",
             "Cursor bei Punkt 0,5 und minus 1; markiert: Punkt 0,5 und minus 1, Punkt 1 und 2"},
+        // Letters for coordinates in a rule; after the word "Punkt" it is not said twice.
+        Fall {"liegt der Scheitelpunkt bei (d|e).", "liegt der Scheitelpunkt bei Punkt d und e."},
+        Fall {"Der Punkt (1|3) liegt nicht auf der Parabel.",
+            "Der Punkt 1 und 3 liegt nicht auf der Parabel."},
+        Fall {"(ab|c)", "(ab|c)"},
         Fall {"A: y=(x+4)²+2; B: y=-2x²",
             "A: y gleich Klammer auf x plus 4 Klammer zu Quadrat plus 2; B: y gleich minus 2 x "
             "Quadrat"}));

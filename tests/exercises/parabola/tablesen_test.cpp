@@ -1,4 +1,5 @@
 #include "support/einzelaufgabe.h"
+#include "support/hinweistabelle.h"
 #include "support/skriptquelle.h"
 
 #include "exercises/parabola/tablesen.h"
@@ -151,6 +152,48 @@ TEST_F(Einzelaufgabe, TablesenSolutionReadsBackRightOverManyDraws)
         }
     }
 }
+
+namespace h = kelvora::hinweis;
+
+const Hinweisfall hinweisfaelle[] = {
+    // y = (x-3)²+2, vertex (3|2).
+    {"Scheitelform", 7, {zieheAus(weit, -3), zieheAus(klein, 2)},
+        {{"y = (x-3)²+2", ""}, {"y = (x+3)²+2", h::scheitelRegel.text},
+            {"y = (x-3)²-2", h::vorzeichenE.text}, {"y = (x+3)²-2", h::vorzeichenDE.text},
+            {"y = -(x-3)²+2", h::oeffnung.text}, {"y = (x-2)²+3", h::vertauscht.text},
+            {"y = 2(x-3)²+2", h::streckfaktor.text}, {"y = x²-6x+11", h::scheitelform.text},
+            {"y = x²-6x+12", ""}, {"y = (x-3)²+5", ""}, {"(3|2)", ""}}},
+    // y = 2x²-x+1.
+    {"Normalform", 11, {zieheAus(gestreckt, 2), zieheAus(klein, -1), zieheAus(klein, 1)},
+        {{"y = 2x²-x+1", ""}, {"y = 2x²+x+1", h::vorzeichenB.text},
+            {"y = 2x²-x-1", h::vorzeichenC.text}, {"y = 2x²+x-1", h::vorzeichenBC.text},
+            {"y = -2x²-x+1", h::oeffnung.text}, {"y = x²-x+1", h::streckVergessen.text},
+            {"y = 2(x-0,25)²+0,875", h::normalform.text}, {"y = 2(x-0,25)²+1", ""},
+            {"y = 2x²-3x+1", ""}}},
+    // Drawn as -(x+2)(x-1): zeros -2 and 1.
+    {"Faktorform", 12, {zieheAus(gestreckt, -1), zieheAus(klein, 2), zieheAus(klein, -1)},
+        {{"y = -(x-1)(x+2)", ""}, {"y = -(x+1)(x-2)", h::nullstellenRegel.text},
+            {"y = -(x+1)(x+2)", h::nullstellenRegel.text}, {"y = (x-1)(x+2)", h::oeffnung.text},
+            {"y = -x²-x+2", h::faktorform.text}, {"y = -(x-1)(x+3)", ""}}},
+    // y = 2(x+1)(x-2).
+    {"FaktorformGestreckt", 12, {zieheAus(gestreckt, 2), zieheAus(klein, 1), zieheAus(klein, -2)},
+        {{"y = (x+1)(x-2)", h::streckVergessen.text}, {"y = 2(x+1)(x-20)", h::komma.text}}},
+    // y = -1/2(x+1)²-2.
+    {"ScheitelformBruch", 10,
+        {{2, 1}, zieheAus({2, 3, 4, 5}, 2), zieheAus(gestreckt, -1), zieheAus(weit, 1),
+            zieheAus(klein, -2)},
+        {{"y = -0,5(x+1)²-2", ""}, {"y = -(x+1)²-2", h::streckVergessen.text},
+            {"y = -5(x+1)²-2", h::komma.text}, {"y = 1/2(x+1)²-2", h::oeffnung.text},
+            {"y = -2(x+1)²-2", h::streckfaktor.text}}},
+};
+
+TEST_P(Hinweistabelle, TablesenNamesTheTypicalMistake)
+{
+    pruefeHinweise(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ablesen, Hinweistabelle, ::testing::ValuesIn(hinweisfaelle), hinweisfallName);
 
 } // namespace
 } // namespace kelvora::test

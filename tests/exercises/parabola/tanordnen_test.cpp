@@ -1,4 +1,5 @@
 #include "support/fensterfixture.h"
+#include "support/hinweistabelle.h"
 #include "support/skriptquelle.h"
 
 #include "exercises/parabola/tanordnen.h"
@@ -288,6 +289,27 @@ TEST_F(TanordnenTasten, DestroyingDetachesTheKeys)
     EXPECT_FALSE(form->Image1.onKeyDown);
     EXPECT_FALSE(form->Image1.fokussierbar());
 }
+
+namespace h = kelvora::hinweis;
+
+// Variant 0 with the shuffle 3, 1, 4, 2: the solution reads B D A C.
+const Hinweisfall hinweisfaelle[] = {
+    {"LinksNachRechts", 19,
+        verbinde(mischen3142,
+            {{12, 5}, {4, 3}, {5, 1}, {12, 1}, {4, 1}, {5, 2}, {12, 6}, {4, 2}, {5, 4}, {12, 5},
+                {4, 0}, {5, 3}, {12, 0}}),
+        {{"B D A C", ""}, {"BDAC", ""}, {"C A D B", h::reihenfolge.text},
+            {"B D A", h::alleVier.text}, {"BDAA", h::alleVier.text},
+            {"bdac", h::grossbuchstaben.text}, {"B D C A", ""}, {"", ""}}},
+};
+
+TEST_P(Hinweistabelle, TanordnenNamesTheTypicalMistake)
+{
+    pruefeHinweise(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Anordnen, Hinweistabelle, ::testing::ValuesIn(hinweisfaelle), hinweisfallName);
 
 } // namespace
 } // namespace kelvora::test

@@ -1,4 +1,5 @@
 #include "support/einzelaufgabe.h"
+#include "support/hinweistabelle.h"
 
 #include "exercises/base/zahltext.h"
 #include "exercises/parabola/tdurch3punkte.h"
@@ -310,6 +311,28 @@ TEST_F(Einzelaufgabe, Tdurch3PunkteSentenceDeterminesItsParabola)
         }
     }
 }
+
+namespace h = kelvora::hinweis;
+
+const Hinweisfall hinweisfaelle[] = {
+    // A normal parabola opening upwards: y = x²+2x-1.
+    {"NachOben", 50, skriptAus(faelle[0]),
+        {{"y=x²+2x-1", ""}, {"y = -x²+2x-1", h::oeffnung.text},
+            {"y = x²-2x-1", h::vorzeichenB.text}, {"y = x²+2x+1", h::vorzeichenC.text},
+            {"y = (x+1)²-2", h::normalform.text}, {"y = x²+20x-1", h::komma.text},
+            {"y = (x+1)²-1", ""}, {"y = x²+3x-1", ""}}},
+    // y = 2x²-x+1.
+    {"YAchse", 52, skriptAus(faelle[1]),
+        {{"y = x²-x+1", h::streckVergessen.text}, {"y=2(x-1/4)²+7/8", h::normalform.text}}},
+};
+
+TEST_P(Hinweistabelle, Tdurch3PunkteNamesTheTypicalMistake)
+{
+    pruefeHinweise(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Eigenschaften, Hinweistabelle, ::testing::ValuesIn(hinweisfaelle), hinweisfallName);
 
 } // namespace
 } // namespace kelvora::test

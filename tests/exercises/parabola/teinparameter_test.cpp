@@ -1,3 +1,4 @@
+#include "support/hinweistabelle.h"
 #include "support/loesungsmengentest.h"
 
 #include "ui/tmemo.h"
@@ -104,6 +105,24 @@ TEST_P(TeinParameterZufall, ExpectsEveryTThroughThePoint)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, TeinParameterZufall, ::testing::Values(54, 55, 56));
+
+namespace h = kelvora::hinweis;
+
+const Hinweisfall hinweisfaelle[] = {
+    // y = (x+t)² through (2|9): t = -5 or 1.
+    {"ZweiWerte", 55, skriptAus(beispiele[2]),
+        {{"1", h::zweiLoesungen.text}, {"5; -1", h::vorzeichen.text},
+            {"", h::zweiLoesungen.text, true}, {"1; -5", ""}}},
+    {"KeinWert", 55, skriptAus(beispiele[3]), {{"1; -5", h::keineLoesung.text}, {"", "", true}}},
+};
+
+TEST_P(Hinweistabelle, TeinParameterNamesTheTypicalMistake)
+{
+    pruefeHinweise(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parameter, Hinweistabelle, ::testing::ValuesIn(hinweisfaelle), hinweisfallName);
 
 } // namespace
 } // namespace kelvora::test

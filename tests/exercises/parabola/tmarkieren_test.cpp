@@ -478,5 +478,41 @@ TEST_F(TmarkierenTasten, DestroyingDetachesTheKeys)
     EXPECT_FALSE(form->Image1.fadenkreuz());
 }
 
+struct Markenhinweis
+{
+    std::vector<std::pair<double, double>> marken; // in units
+    std::string hinweis;
+};
+
+// y = x²-2x+1: which marks get which hint. Marks following y = x²+2x+1, the equation with the
+// sign of b flipped, get the rule of that sign; a single mark off the parabola is named.
+TEST_F(TmarkierenTest, HintNamesTheStudentsOwnPointOffTheParabola)
+{
+    stelleBeispiel();
+    const std::string b = hinweis::vorzeichenB.text;
+    const Markenhinweis faelle[] = {
+        {{{1, 0}, {0, 1}, {2, 1}}, ""},
+        {{{1, 0}, {0, 1}, {2, 3}}, "Der Punkt (2|3) liegt nicht auf der Parabel."},
+        {{{0.5, 0.5}, {0, 1}, {2, 1}}, "Der Punkt (0,5|0,5) liegt nicht auf der Parabel."},
+        {{{1, 0}, {-1, 2}, {-2, -2}}, "Der Punkt (-1|2) liegt nicht auf der Parabel."},
+        {{{-1, 0}, {-2, 1}, {1, 0}}, b},
+        {{{-1, 0}, {-2, 1}, {-3, 4}}, b},
+        {{{-1, 0}, {0, 1}, {2, 1}}, "Der Punkt (-1|0) liegt nicht auf der Parabel."},
+        {{{1, 0}, {0, 1}}, ""},
+    };
+    Taufgabe &a = *form->aufgabe;
+    for (const Markenhinweis &m : faelle) {
+        for (const auto &[x, y] : m.marken)
+            klicke(pixelVon(x, y));
+        a.ungueltig = false;
+        a.korrekt = false;
+        a.bewerten();
+        EXPECT_EQ(a.fehlerhinweis().text, m.hinweis) << "first mark " << m.marken[0].first;
+        for (auto p = m.marken.rbegin(); p != m.marken.rend(); ++p)
+            klicke(pixelVon(p->first, p->second));
+        ASSERT_EQ(aufgabe().anzahl, 0);
+    }
+}
+
 } // namespace
 } // namespace kelvora::test

@@ -1,4 +1,5 @@
 #include "support/einzelaufgabe.h"
+#include "support/hinweistabelle.h"
 
 #include "exercises/base/zahltext.h"
 #include "exercises/parabola/tmaxmin.h"
@@ -143,6 +144,48 @@ TEST_F(Einzelaufgabe, TmaxminOverManySeeds)
         }
     }
 }
+
+namespace h = kelvora::hinweis;
+
+std::vector<std::pair<int, int>> maxminSkript(int id, int a, int b, int c)
+{
+    const bool scheitelform = (id - 63) % 3 == 0;
+    const int unten = scheitelform ? -20 : -5, oben = scheitelform ? 20 : 4;
+    return {zieheAus({-2, -1, 1, 2}, a), zieheZufall(unten, oben, b), zieheZufall(unten, oben, c)};
+}
+
+const Hinweisfall hinweisfaelle[] = {
+    // y = -2(x+1)²+3: the largest value 3 at x = -1.
+    {"ScheitelformWert", 63, maxminSkript(63, -2, 1, 3),
+        {{"3", ""}, {"-3", h::vorzeichen.text}, {"-1", h::stelleStattWert.text},
+            {"30", h::komma.text}, {"0,3", h::komma.text}, {"3; 3", h::nurEinWert.text}, {"5", ""},
+            {"x = 3", ""}}},
+    {"ScheitelformStelle", 66, maxminSkript(66, -2, 1, 3),
+        {{"-1", ""}, {"1", h::scheitelRegel.text}, {"3", h::wertStattStelle.text},
+            {"-10", h::komma.text}, {"2", ""}}},
+    // y = 2x²-4x-3: the smallest value -5 at x = 1; without the factor -7 at x = 2.
+    {"NormalformStelle", 67, maxminSkript(67, 2, -4, -3),
+        {{"1", ""}, {"2", h::streckVergessen.text}, {"-5", h::wertStattStelle.text},
+            {"-1", h::vorzeichen.text}}},
+    {"NormalformWert", 64, maxminSkript(64, 2, -4, -3),
+        {{"-5", ""}, {"-7", h::streckVergessen.text}, {"1", h::stelleStattWert.text},
+            {"5", h::vorzeichen.text}, {"-6", ""}}},
+    // y = 2(x-3)x: the smallest value -4,5 at x = 1,5; without the factor -2,25.
+    {"FaktorformWert", 65, maxminSkript(65, 2, -3, 0),
+        {{"-4,5", ""}, {"-2,25", h::streckVergessen.text}, {"1,5", h::stelleStattWert.text},
+            {"-4", h::genauer.text}, {"-5", h::genauer.text}, {"-4,6", ""}}},
+    {"FaktorformStelle", 68, maxminSkript(68, 2, -3, 0),
+        {{"1,5", ""}, {"2", h::genauer.text}, {"1", h::genauer.text}, {"-1,5", h::vorzeichen.text},
+            {"-4,5", h::wertStattStelle.text}, {"1,6", ""}}},
+};
+
+TEST_P(Hinweistabelle, TmaxminNamesTheTypicalMistake)
+{
+    pruefeHinweise(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Extremwert, Hinweistabelle, ::testing::ValuesIn(hinweisfaelle), hinweisfallName);
 
 } // namespace
 } // namespace kelvora::test

@@ -1,3 +1,4 @@
+#include "support/hinweistabelle.h"
 #include "support/loesungsmengentest.h"
 
 #include "ui/tmemo.h"
@@ -106,6 +107,30 @@ TEST_P(TNullstellenZufall, ExpectsExactlyTheZeros)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, TNullstellenZufall, ::testing::Values(32, 33, 34));
+
+namespace h = kelvora::hinweis;
+
+const Hinweisfall hinweisfaelle[] = {
+    // y = (x-1)²+2 has no zeros.
+    {"KeineNullstellen", 32, skriptAus(beispiele[0]),
+        {{"", "", true}, {"1", h::keineLoesung.text}, {"1; 2", h::keineLoesung.text}, {"x", ""}}},
+    // y = 2(x+1)² touches the axis at -1.
+    {"DoppelteNullstelle", 32, skriptAus(beispiele[1]),
+        {{"-1", ""}, {"-1; 1", h::nurEineLoesung.text}, {"1", h::vorzeichen.text},
+            {"", h::eineLoesung.text, true}, {"-10", h::komma.text}, {"-2", ""}}},
+    // y = -(x+2)(x-1): zeros -2 and 1, read off with the signs of the brackets.
+    {"Faktorform", 33, skriptAus(beispiele[2]),
+        {{"1; -2", ""}, {"2; -1", h::nullstellenRegel.text}, {"-1; -2", h::nullstellenRegel.text},
+            {"1", h::zweiLoesungen.text}, {"", h::zweiLoesungen.text, true}, {"1; -3", ""}}},
+};
+
+TEST_P(Hinweistabelle, TNullstellenNamesTheTypicalMistake)
+{
+    pruefeHinweise(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nullstellen, Hinweistabelle, ::testing::ValuesIn(hinweisfaelle), hinweisfallName);
 
 } // namespace
 } // namespace kelvora::test

@@ -1,3 +1,4 @@
+#include "support/hinweistabelle.h"
 #include "support/loesungsmengentest.h"
 
 #include "ui/tmemo.h"
@@ -162,6 +163,31 @@ TEST_P(TqGlZufall, SolutionsAsTheVariantStates)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, TqGlZufall, ::testing::Range(36, 48));
+
+namespace h = kelvora::hinweis;
+
+const Hinweisfall hinweisfaelle[] = {
+    // x²+2x-15 = 0: -5 and 3.
+    {"ZweiLoesungen", 38, skriptAus(beispiele[0]),
+        {{"5; -3", h::vorzeichen.text}, {"3", h::zweiLoesungen.text}, {"3; -50", h::komma.text},
+            {"3; -4", ""}}},
+    {"KeineLoesung", 36, skriptAus(beispiele[1]), {{"-1,5", h::keineLoesung.text}, {"", "", true}}},
+    // x²-2/5x+1/25 = 0: the one solution 0,2.
+    {"EineLoesung", 43, skriptAus(beispiele[4]),
+        {{"0,2", ""}, {"0,2; -0,2", h::nurEineLoesung.text}, {"-0,2", h::vorzeichen.text},
+            {"2", h::komma.text}, {"0", h::genauer.text}, {"", h::eineLoesung.text, true}}},
+    // x²-2/3x+1/9 = 0: 1/3, where one decimal is too coarse.
+    {"Drittel", 43, skriptAus(beispiele[5]),
+        {{"0,33", ""}, {"0,3", h::genauer.text}, {"0,34", ""}}},
+};
+
+TEST_P(Hinweistabelle, TqGlNamesTheTypicalMistake)
+{
+    pruefeHinweise(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gleichungen, Hinweistabelle, ::testing::ValuesIn(hinweisfaelle), hinweisfallName);
 
 } // namespace
 } // namespace kelvora::test

@@ -1,4 +1,5 @@
 #include "support/einzelaufgabe.h"
+#include "support/hinweistabelle.h"
 
 #include "exercises/base/zahltext.h"
 #include "exercises/parabola/tscheitelpunkt.h"
@@ -147,6 +148,57 @@ TEST_F(Einzelaufgabe, TScheitelpunktOverManySeeds)
         }
     }
 }
+
+namespace h = kelvora::hinweis;
+
+// The draws of a vertex exercise: the factor (stretched variants only), then b and c.
+std::vector<std::pair<int, int>> scheitelSkript(int id, int a, int b, int c)
+{
+    const int form = (id - 13) % 3;
+    const int unten = form == 0 ? -20 : -5, oben = form == 0 ? 20 : 4;
+    std::vector<std::pair<int, int>> s;
+    if (id >= 16)
+        s.push_back(zieheAus({-2, -1, 2}, a));
+    s.push_back(zieheZufall(unten, oben, b));
+    s.push_back(zieheZufall(unten, oben, c));
+    return s;
+}
+
+const Hinweisfall hinweisfaelle[] = {
+    // y = (x-3)²+2, vertex (3|2).
+    {"Scheitelform", 13, scheitelSkript(13, 1, -3, 2),
+        {{"(3|2)", ""}, {"(3,00|2,00)", ""}, {"(-3|2)", h::scheitelVorzeichenX.text},
+            {"(3|-2)", h::vorzeichenY.text}, {"(-3|-2)", h::vorzeichen.text},
+            {"(2|3)", h::vertauscht.text}, {"(30|2)", h::komma.text}, {"(3|0,2)", h::komma.text},
+            {"(3|2); (2|3)", h::nurEinScheitelpunkt.text}, {"(5|7)", ""}, {"(-3|20)", ""},
+            {"(3|2", ""}, {"", ""}}},
+    // y = x²+3x-2, vertex (-1,5|-4,25): no vertex form, so a sign is only a sign.
+    {"Normalform", 14, scheitelSkript(14, 1, 3, -2),
+        {{"(-1,5|-4,25)", ""}, {"(-1,50|-4,25)", ""}, {"(1,5|-4,25)", h::vorzeichenX.text},
+            {"(-2|-4)", h::genauer.text}, {"(-1,5|-4,3)", h::genauer.text},
+            {"(-1,5|-4,2)", h::genauer.text}, {"(-4,25|-1,5)", h::vertauscht.text},
+            {"(-15|-4,25)", h::komma.text}, {"(-1,5|-3)", ""}, {"(2|-4,25)", ""}}},
+    // y = 2x²+4x+1, vertex (-1|-1); without its factor (-2|-3).
+    {"NormalformGestreckt", 17, scheitelSkript(17, 2, 4, 1),
+        {{"(-1|-1)", ""}, {"(-2|-3)", h::streckVergessen.text}, {"(1|-1)", h::vorzeichenX.text},
+            {"(-1|1)", h::vorzeichenY.text}, {"(-2|-1)", ""}}},
+    // y = 2(x-3)(x+1), vertex (1|-8); without its factor (1|-4).
+    {"FaktorformGestreckt", 18, scheitelSkript(18, 2, -3, 1),
+        {{"(1|-8)", ""}, {"(1|-4)", h::streckVergessen.text}, {"(-8|1)", h::vertauscht.text},
+            {"(1|-80)", h::komma.text}, {"(1|-7)", ""}}},
+    // y = -(x+5)²+4, vertex (-5|4).
+    {"ScheitelformGestreckt", 16, scheitelSkript(16, -1, 5, 4),
+        {{"(5|4)", h::scheitelVorzeichenX.text}, {"(-5|-4)", h::vorzeichenY.text},
+            {"(4|-5)", h::vertauscht.text}, {"(-5|4)", ""}}},
+};
+
+TEST_P(Hinweistabelle, TScheitelpunktNamesTheTypicalMistake)
+{
+    pruefeHinweise(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scheitelpunkt, Hinweistabelle, ::testing::ValuesIn(hinweisfaelle), hinweisfallName);
 
 } // namespace
 } // namespace kelvora::test

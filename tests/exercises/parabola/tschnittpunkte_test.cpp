@@ -1,4 +1,5 @@
 #include "support/einzelaufgabe.h"
+#include "support/hinweistabelle.h"
 
 #include "exercises/base/zahltext.h"
 #include "exercises/parabola/tschnittpunkte.h"
@@ -414,6 +415,33 @@ TEST_F(Schnittpunkte, CommonPointsFromTheQuestionAreRight)
         }
     }
 }
+
+namespace h = kelvora::hinweis;
+
+const Hinweisfall hinweisfaelle[] = {
+    // y = 2(x-1)²-2 and y = -x+2 meet at (-0,5|2,5) and (2|0).
+    {"ZweiPunkte", 57, skriptAus(faelle[3]),
+        {{"(2|0);(-1/2|5/2)", ""}, {"(-0,5|2,5)", h::zweiSchnittpunkte.text},
+            {"", h::zweiSchnittpunkte.text, true}, {"(0,5|2,5);(2|0)", h::vorzeichenX.text},
+            {"(-0,5|-2,5);(2|0)", h::vorzeichenY.text}, {"(2,5|-0,5);(2|0)", h::vertauscht.text},
+            {"(-0,5|2,5);(0|2)", h::vertauscht.text}, {"(-0,5|25);(2|0)", h::komma.text},
+            {"(-0,5|2,5);(2|1)", ""}, {"(-0,5|2,5);(2|0", ""}}},
+    // y = x²+1 and y = 2x touch at (1|2).
+    {"Beruehrpunkt", 59, skriptAus(faelle[1]),
+        {{"(1|2)", ""}, {"(1|2);(2|4)", h::nurEinSchnittpunkt.text},
+            {"", h::einSchnittpunkt.text, true}, {"(2|1)", h::vertauscht.text},
+            {"(-1|2)", h::vorzeichenX.text}, {"(1|3)", ""}}},
+    {"KeinePunkte", 58, skriptAus(faelle[2]),
+        {{"(0|0)", h::keinSchnittpunkt.text}, {"", "", true}}},
+};
+
+TEST_P(Hinweistabelle, TSchnittpunkteNamesTheTypicalMistake)
+{
+    pruefeHinweise(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schnittpunkte, Hinweistabelle, ::testing::ValuesIn(hinweisfaelle), hinweisfallName);
 
 } // namespace
 } // namespace kelvora::test

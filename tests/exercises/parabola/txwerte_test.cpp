@@ -1,3 +1,4 @@
+#include "support/hinweistabelle.h"
 #include "support/loesungsmengentest.h"
 
 #include "ui/tmemo.h"
@@ -97,6 +98,26 @@ TEST_P(TxwerteZufall, TwoSolutionsOneOfThemX0)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, TxwerteZufall, ::testing::Values(26, 27, 28));
+
+namespace h = kelvora::hinweis;
+
+const Hinweisfall hinweisfaelle[] = {
+    // The x-values -10 and 6.
+    {"ZweiLoesungen", 26, skriptAus(beispiele[0]),
+        {{"6; -10", ""}, {"6", h::zweiLoesungen.text}, {"-10", h::zweiLoesungen.text},
+            {"", h::zweiLoesungen.text, true}, {"x = 3", h::zweiLoesungen.text, true},
+            {"10; -6", h::vorzeichen.text}, {"-10; -6", h::vorzeichen.text},
+            {"-100; 6", h::komma.text}, {"-10; 0,6", h::komma.text}, {"-10; 7", ""}, {"1; 2", ""},
+            {"1;2;3", ""}}},
+};
+
+TEST_P(Hinweistabelle, TxwerteNamesTheTypicalMistake)
+{
+    pruefeHinweise(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    XWerte, Hinweistabelle, ::testing::ValuesIn(hinweisfaelle), hinweisfallName);
 
 } // namespace
 } // namespace kelvora::test

@@ -1,4 +1,5 @@
 #include "support/einzelaufgabe.h"
+#include "support/hinweistabelle.h"
 
 #include "exercises/base/zahltext.h"
 #include "exercises/parabola/tyschnitt.h"
@@ -95,6 +96,33 @@ TEST_F(Einzelaufgabe, TyschnittOverManySeeds)
         }
     }
 }
+
+namespace h = kelvora::hinweis;
+
+std::vector<std::pair<int, int>> schnittSkript(int a, int b, int c)
+{
+    return {zieheAus({-2, -1, 1, 2}, a), zieheAus({-2, -1, 0, 1, 2}, b),
+        zieheAus({-2, -1, 0, 1, 2}, c)};
+}
+
+const Hinweisfall hinweisfaelle[] = {
+    // y = 2(x+2)²-1 cuts the y-axis at 7; its vertex lies at height -1; without the factor 3.
+    {"Scheitelform", 29, schnittSkript(2, 2, -1),
+        {{"7", ""}, {"-1", h::scheitelY.text}, {"3", h::streckVergessen.text},
+            {"-7", h::vorzeichen.text}, {"70", h::komma.text}, {"8", ""}, {"(0|7)", ""}}},
+    // y = -2(x+1)(x+2) cuts it at -4; without the factor 2.
+    {"Faktorform", 30, schnittSkript(-2, 1, 2),
+        {{"-4", ""}, {"2", h::streckVergessen.text}, {"4", h::vorzeichen.text},
+            {"-0,4", h::komma.text}, {"-3", ""}}},
+};
+
+TEST_P(Hinweistabelle, TyschnittNamesTheTypicalMistake)
+{
+    pruefeHinweise(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    YAchse, Hinweistabelle, ::testing::ValuesIn(hinweisfaelle), hinweisfallName);
 
 } // namespace
 } // namespace kelvora::test

@@ -1,4 +1,5 @@
 #include "support/einzelaufgabe.h"
+#include "support/hinweistabelle.h"
 
 #include "exercises/base/zahltext.h"
 #include "exercises/parabola/tyschnitt.h"
@@ -139,6 +140,34 @@ TEST_F(Einzelaufgabe, TywertOverManySeeds)
         }
     }
 }
+
+namespace h = kelvora::hinweis;
+
+std::vector<std::pair<int, int>> ywertSkript(int a, int b, int c, int x)
+{
+    return {zieheAus({-2, -1, 1, 2}, a), zieheAus({-2, -1, 0, 1, 2}, b),
+        zieheAus({-2, -1, 0, 1, 2}, c), zieheZufall(-10, 10, x)};
+}
+
+const Hinweisfall hinweisfaelle[] = {
+    // y = 2(x+1)²-2 at x = 3: 30; without the factor 14.
+    {"Scheitelform", 23, ywertSkript(2, 1, -2, 3),
+        {{"30", ""}, {"30,1", ""}, {"-30", h::vorzeichen.text}, {"3", h::komma.text},
+            {"300", h::komma.text}, {"14", h::streckVergessen.text}, {"30; 30", h::nurEinWert.text},
+            {"32", ""}, {"(3|30)", ""}}},
+    // y = -2x²+x at x = -3: -21; without the factor 6.
+    {"Normalform", 25, ywertSkript(-2, 1, 0, -3),
+        {{"-21", ""}, {"21", h::vorzeichen.text}, {"6", h::streckVergessen.text},
+            {"-2,1", h::komma.text}, {"-15", ""}}},
+};
+
+TEST_P(Hinweistabelle, TywertNamesTheTypicalMistake)
+{
+    pruefeHinweise(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    YWert, Hinweistabelle, ::testing::ValuesIn(hinweisfaelle), hinweisfallName);
 
 } // namespace
 } // namespace kelvora::test

@@ -1,3 +1,4 @@
+#include "support/hinweistabelle.h"
 #include "support/textaufgabentest.h"
 
 #include "exercises/wordproblems/tbremsen.h"
@@ -89,6 +90,24 @@ TEST_P(BremsenZiehungen, EveryDrawPosesAFiniteAnswer)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, BremsenZiehungen, ::testing::Range(69, 71));
+
+namespace h = kelvora::hinweis;
+
+const Hinweisfall hinweisfaelle[] = {
+    // 12,6 m at 36 km/h: 35 m at 60 km/h, proportional 21; 60 km/h for 35 m, proportional 100.
+    {"Bremsweg", 69, bremsung(3, 5, 12),
+        {{"35", ""}, {"21", h::quadratisch.text}, {"350", h::komma.text}, {"30", ""}}},
+    {"Geschwindigkeit", 70, bremsung(3, 5, 12),
+        {{"60", ""}, {"100", h::quadratisch.text}, {"-60", h::vorzeichen.text}}},
+};
+
+TEST_P(Hinweistabelle, TbremsenNamesTheTypicalMistake)
+{
+    pruefeHinweise(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bremsen, Hinweistabelle, ::testing::ValuesIn(hinweisfaelle), hinweisfallName);
 
 } // namespace
 } // namespace kelvora::test

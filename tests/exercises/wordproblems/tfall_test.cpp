@@ -1,3 +1,4 @@
+#include "support/hinweistabelle.h"
 #include "support/textaufgabentest.h"
 
 #include "exercises/wordproblems/tfall.h"
@@ -67,6 +68,27 @@ TEST_P(FallZiehungen, EveryDrawPosesAFiniteAnswer)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, FallZiehungen, ::testing::Range(71, 76));
+
+namespace h = kelvora::hinweis;
+
+const Hinweisfall hinweisfaelle[] = {
+    // On the Moon, 1,5 s: 1,8 m; proportional 1,2; with the Earth's k 11,25, with Mars's 4,5.
+    {"MondStrecke", 72, fallzeit(15),
+        {{"1,8", ""}, {"1,2", h::quadratisch.text}, {"11,25", h::ortsfaktor.text},
+            {"4,5", h::ortsfaktor.text}, {"18", h::komma.text}, {"-1,8", h::vorzeichen.text},
+            {"2", h::genauer.text}, {"1,8; 2", h::nurEinWert.text}, {"1,7", ""}}},
+    // 3,2 m on the Moon: 2 s; proportional 4; with the Earth's k 0,8, with Mars's 1,26.
+    {"MondZeit", 75, fallzeit(20),
+        {{"2", ""}, {"4", h::quadratisch.text}, {"0,8", h::ortsfaktor.text},
+            {"1,26", h::ortsfaktor.text}, {"20", h::komma.text}, {"3", ""}}},
+};
+
+TEST_P(Hinweistabelle, TFallNamesTheTypicalMistake)
+{
+    pruefeHinweise(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fall, Hinweistabelle, ::testing::ValuesIn(hinweisfaelle), hinweisfallName);
 
 } // namespace
 } // namespace kelvora::test

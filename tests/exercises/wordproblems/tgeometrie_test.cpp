@@ -1,3 +1,4 @@
+#include "support/hinweistabelle.h"
 #include "support/textaufgabentest.h"
 
 #include "exercises/wordproblems/tgeometrie.h"
@@ -61,6 +62,23 @@ TEST_P(GeometrieZiehungen, EveryDrawPosesAFiniteAnswer)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, GeometrieZiehungen, ::testing::Range(76, 78));
+
+namespace h = kelvora::hinweis;
+
+const Hinweisfall hinweisfaelle[] = {
+    // 12 cm² with c = 4 cm: 27 cm² at c = 6 cm, proportional 18; c = 6 cm at 27 cm², 9.
+    {"Flaeche", 76, dreieck(2, 3, 2, 3), {{"27", ""}, {"18", h::quadratisch.text}}},
+    {"Seite", 77, dreieck(2, 3, 2, 3),
+        {{"6", ""}, {"9", h::quadratisch.text}, {"60", h::komma.text}, {"7", ""}}},
+};
+
+TEST_P(Hinweistabelle, TgeometrieNamesTheTypicalMistake)
+{
+    pruefeHinweise(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Geometrie, Hinweistabelle, ::testing::ValuesIn(hinweisfaelle), hinweisfallName);
 
 } // namespace
 } // namespace kelvora::test

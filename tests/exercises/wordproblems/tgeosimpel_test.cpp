@@ -1,3 +1,4 @@
+#include "support/hinweistabelle.h"
 #include "support/textaufgabentest.h"
 
 #include "exercises/wordproblems/tgeosimpel.h"
@@ -59,6 +60,25 @@ TEST_P(GeosimpelZiehungen, EveryDrawPosesAFiniteAnswer)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, GeosimpelZiehungen, ::testing::Range(78, 82));
+
+namespace h = kelvora::hinweis;
+
+const Hinweisfall hinweisfaelle[] = {
+    // 20 cm², the side 1,5 times: 45 cm², proportional 30.
+    {"SeiteFaktor", 78, figur(0, 2, true, 8, 2),
+        {{"45", ""}, {"30", h::quadratisch.text}, {"4,5", h::komma.text}}},
+    // A side of 6 cm, the area 44 % larger: 7,2 cm, proportional 8,64.
+    {"FlaecheProzent", 81, figur(1, 6, false, 7, 5),
+        {{"7,2", ""}, {"8,64", h::quadratisch.text}, {"7", h::genauer.text}, {"7,5", ""}}},
+};
+
+TEST_P(Hinweistabelle, TgeosimpelNamesTheTypicalMistake)
+{
+    pruefeHinweise(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Geosimpel, Hinweistabelle, ::testing::ValuesIn(hinweisfaelle), hinweisfallName);
 
 } // namespace
 } // namespace kelvora::test

@@ -1,3 +1,4 @@
+#include "support/hinweistabelle.h"
 #include "support/textaufgabentest.h"
 
 #include "exercises/wordproblems/tparabelformen.h"
@@ -174,6 +175,45 @@ TEST_F(Textaufgabentest, EquationQuestionsAcceptTheirSolutionText)
         }
     }
 }
+
+namespace h = kelvora::hinweis;
+
+const Hinweisfall hinweisfaelle[] = {
+    // y = -1/125·x·(x-300), top 180 at 150.
+    {"FontaeneGleichung", 88, fontaene,
+        {{"y = -1/125x(x-300)", ""}, {"y = 1/125x(x-300)", h::oeffnung.text},
+            {"y = -1/125x(x+300)", h::nullstellenRegel.text}, {"y = -0,8x(x-3)", h::komma.text},
+            {"y = -1/125x²+2,4x", h::faktorform.text},
+            {"y = -1/125(x-150)²+180", h::faktorform.text}, {"y = -1/125x(x-310)", ""}}},
+    {"FontaeneHoehe", 89, fontaene, {{"150", h::andererWert.text}, {"180", ""}}},
+    {"FontaeneAbstand", 91, mit(fontaene, zieheZufall(50, 179, 100)),
+        {{"250", h::zweiStellen.text}, {"50", ""}}},
+    // y = -1/800·x²+50.
+    {"SpeierGleichung", 85, wasserspeier,
+        {{"y = 1/800x²+50", h::oeffnung.text}, {"y = -1/800x²-50", h::vorzeichenC.text},
+            {"y = -0,125x²+0,5", h::komma.text}, {"y = -1/800(x+200)(x-200)", h::normalform.text},
+            {"y = -1/800x²", ""}}},
+    {"SpeierHoehe", 86, mit(wasserspeier, zieheZufall(1, 19, 10)),
+        {{"12,5", h::andererWert.text}, {"37,5", ""}}},
+    // y = 0,0032·x², 100 cm wide.
+    {"AntenneGleichung", 82, antenne,
+        {{"y = -0,0032x²", h::oeffnung.text}, {"y = 0,32x²", h::komma.text},
+            {"y = 2/625(x-0)²", h::normalform.text}, {"y = x²", h::streckVergessen.text},
+            {"y = 0,0033x²", h::streckfaktor.text}}},
+    // 10 cm from the rim: 2,88 deep; 10 cm from the middle 7,68; the dish rises 5,12 there.
+    {"AntenneTiefe", 83, mit(antenne, zieheZufall(1, 9, 2)),
+        {{"7,68", h::vomRand.text}, {"5,12", h::andererWert.text}, {"2,8", h::genauer.text},
+            {"2,9", ""}}},
+    {"AntenneBrennpunkt", 84, antenne, {{"0,0032", h::andererWert.text}, {"78", ""}}},
+};
+
+TEST_P(Hinweistabelle, TparabelformenNamesTheTypicalMistake)
+{
+    pruefeHinweise(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parabelformen, Hinweistabelle, ::testing::ValuesIn(hinweisfaelle), hinweisfallName);
 
 } // namespace
 } // namespace kelvora::test

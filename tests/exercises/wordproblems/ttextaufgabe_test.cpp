@@ -1,4 +1,5 @@
 #include "support/fensterfixture.h"
+#include "support/hinweistabelle.h"
 #include "support/skriptquelle.h"
 
 #include "dialogs/tloesungsblatt.h"
@@ -568,6 +569,35 @@ INSTANTIATE_TEST_SUITE_P(Illustrationen, Bilder,
                 {130, 174, clRed}, {160, 158, clRed}, {70, 149, clRed}, {130, 149, clRed},
                 {100, 140, clRed}, {40, 163, clAqua}, {55, 100, clAqua}}}),
     [](const ::testing::TestParamInfo<Bild> &info) { return std::string(info.param.name); });
+
+namespace h = kelvora::hinweis;
+
+const Hinweisfall hinweisfaelle[] = {
+    // Canal: depth 0,75, width 3, area 2,25.
+    {"KanalTiefe", 92, {zieheZufall(4, 8, 4), zieheZufall(2, 5, 2), zieheZufall(6, 12, 6)},
+        {{"0,75", ""}, {"3", h::andererWert.text}, {"2,25", h::andererWert.text},
+            {"0,8", h::genauer.text}, {"1", h::genauer.text}, {"7,5", h::komma.text}, {"0,5", ""}}},
+    // Enclosure with 400 m of fence: 100 across, 200 along, 20000 m².
+    {"GehegeQuer", 101, {zieheZufall(100, 300, 100)},
+        {{"100", ""}, {"200", h::andererWert.text}, {"20000", h::andererWert.text},
+            {"1000", h::komma.text}}},
+    // Gutter of 120 cm at 10 %: hill side 35,45, valley side 30, bottom 54,55.
+    {"RinneBergseitig", 98, {zieheZufall(8, 20, 12), zieheZufall(1, 5, 2)},
+        {{"35,45", ""}, {"30", h::andererWert.text}, {"54,55", h::andererWert.text},
+            {"35", h::genauer.text}}},
+    // Grid of 3 rows of 4 with 120 cm: height 12, width 15, area 180.
+    {"GitterHoehe", 95, {zieheZufall(2, 10, 4), zieheZufall(2, 10, 3), zieheZufall(5, 15, 10)},
+        {{"12", ""}, {"15", h::andererWert.text}, {"180", h::andererWert.text},
+            {"1,2", h::komma.text}}},
+};
+
+TEST_P(Hinweistabelle, TtextaufgabeNamesTheTypicalMistake)
+{
+    pruefeHinweise(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Optimierung, Hinweistabelle, ::testing::ValuesIn(hinweisfaelle), hinweisfallName);
 
 } // namespace
 } // namespace kelvora::test
