@@ -8,8 +8,8 @@
 // review of a short test played with a fixed draw), auswertung-pdf.png (the first page of
 // its PDF, rendered by pdftoppm), testmitcode.png (the dialog of a test with a code, holding
 // a code of the dialog's default boxes), fehlerhinweis-scheitelpunkt.png and
-// fehlerhinweis-nullstellen.png (hints after two wrong answers) into ORDNER, at the scale SKALA
-// (1 by default).
+// fehlerhinweis-nullstellen.png (hints after two wrong answers) and uebung.png (a practice
+// round over the short test's mistakes) into ORDNER, at the scale SKALA (1 by default).
 #include "app/tform1.h"
 #include "dialogs/taufgabentypen.h"
 #include "dialogs/tauswertung.h"
@@ -182,7 +182,7 @@ int main(int argc, char **argv)
         }
     }
 
-    // Last, so that the pictures before it stay as they were.
+    // After the others, so that the pictures before it stay as they were.
     kelvora::TTestMitCode testMitCode(&form);
     testMitCode.vorbereiten(kelvora::anfangsstand());
     testMitCode.ed_code.setText(kelvora::codeText({600, kelvora::anfangsstand(), 2026}));
@@ -193,6 +193,17 @@ int main(int argc, char **argv)
         feld->deselect();
     gut = speichere(testMitCode, ordner, "testmitcode.png") && gut;
     testMitCode.hide();
+
+    // "Fehler üben" after the short test: the zeros of a parabola without any, answered right by
+    // the box; a vertex answered wrong; the next kind on screen.
+    form.starteUebung();
+    form.CheckBox1.setChecked(true);
+    form.bt_ok.click();
+    form.bt_weiter.click();
+    form.Edit1.setText("(4|-11)");
+    form.bt_ok.click();
+    form.bt_weiter.click();
+    gut = speichere(form, ordner, "uebung.png") && gut;
 
     form.setzeLoesungsblatt(nullptr);
     return gut ? 0 : 1;

@@ -11,7 +11,9 @@ cmake -S . -B build/libcxx -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CX
 cmake --build build/libcxx
 # The tests must really run on libc++, not on a libstdc++ that slipped in.
 for t in build/libcxx/tests/testrun/testcode_test build/libcxx/tests/exercises/base/zufall_test; do
-  ldd "$t" | grep -q 'libc++\.so' || { echo "$t is not linked with libc++" >&2; exit 1; }
-  if ldd "$t" | grep -q 'libstdc++'; then echo "$t also loads libstdc++" >&2; exit 1; fi
+  # Read whole first: grep -q ending early would fail the pipe under pipefail.
+  bibliotheken=$(ldd "$t")
+  grep -q 'libc++\.so' <<<"$bibliotheken" || { echo "$t is not linked with libc++" >&2; exit 1; }
+  if grep -q 'libstdc++' <<<"$bibliotheken"; then echo "$t also loads libstdc++" >&2; exit 1; fi
 done
 ctest --test-dir build/libcxx --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}"

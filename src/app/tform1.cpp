@@ -313,6 +313,10 @@ void TForm1::starteCodetest(const TTestcode &code)
 
 void TForm1::beginne(int dauer)
 {
+    // A new test ends a practice round; the exercise it left on screen is not the test's.
+    if (uebt())
+        beendeUebung();
+    uebung.reset();
     richtig = 0;
     falsch = 0;
     for (TLabel *l : {&lb_falsch, &lb_richtig, &lb_leer})
@@ -338,21 +342,29 @@ void TForm1::beginne(int dauer)
 
 void TForm1::bt_weiterClick()
 {
-    Timer1.setEnabled(true);
+    // A practice round has no time limit.
+    if (!uebung)
+        Timer1.setEnabled(true);
     // Only an exercise that was posed can be counted wrong (an empty selection poses none).
     if (aufgabe) {
         bewerte(TUrteil::uebersprungen);
-        protokoll.verlassen(bildDerAufgabe());
+        if (!uebung)
+            protokoll.verlassen(bildDerAufgabe());
     }
     beantwortet = false;
     verbergeMeldung();
     aufgabe.reset();
-    // Exercise k of a coded test comes from the code and k alone.
-    const int id = codetest ? codetest->naechstes() : folge->naechstes();
-    aufgabe = codetest ? codetest->erzeuge(id, fenster, erzeuger) : erzeuger(id, fenster);
-    if (aufgabe) {
-        const TAufgabentyp typ = aufgabentyp(id);
-        protokoll.gestellt(id, typ.name, typ.gruppe, Memo1.lines(), aufgabe->loesung);
+    if (uebung) {
+        stelleUebungsaufgabe();
+    } else {
+        // Exercise k of a coded test comes from the code and k alone.
+        const int id = codetest ? codetest->naechstes() : folge->naechstes();
+        aufgabe = codetest ? codetest->erzeuge(id, fenster, erzeuger) : erzeuger(id, fenster);
+        if (aufgabe) {
+            const TAufgabentyp typ = aufgabentyp(id);
+            protokoll.gestellt(id, typ.name, typ.gruppe, Memo1.lines(), aufgabe->loesung,
+                Image1.accessibleDescription());
+        }
     }
     bt_ok.setEnabled(aufgabe != nullptr);
     bt_vorrechnen.setVisible(aufgabe && aufgabe->zeilenzahl > 0);
@@ -372,7 +384,9 @@ void TForm1::bt_okClick()
     TFehlerhinweis hinweis;
     if (fehlerhinweise && (aufgabe->ungueltig || !aufgabe->korrekt))
         hinweis = aufgabe->fehlerhinweis();
-    protokoll.eingegeben(aufgabe->eingabe(), aufgabe->ungueltig, lb_meldung.caption(), hinweis);
+    // A practice round keeps no record: the test's stays as the test left it.
+    if (!uebung)
+        protokoll.eingegeben(aufgabe->eingabe(), aufgabe->ungueltig, lb_meldung.caption(), hinweis);
     if (hinweis)
         zeigeFehlerhinweis(hinweis, aufgabe->ungueltig);
     if (aufgabe->ungueltig)
@@ -421,6 +435,8 @@ void TForm1::bt_abbruchClick()
         protokoll.beende(sekunden, aufgabe ? bildDerAufgabe() : TBild {});
     Image1.setzeVorhalten(false);
     Auswertung1.setEnabled(protokoll.beendet() && !protokoll.aufgaben().empty());
+    if (uebt())
+        beendeUebung();
 }
 
 void TForm1::Timer1Timer()
@@ -500,10 +516,71 @@ void TForm1::Auswertung1Click()
         Auswertung = eigeneAuswertung.get();
     }
     Auswertung->zeige(protokoll);
+    if (Auswertung->uebenGewaehlt())
+        starteUebung();
+}
+
+void TForm1::starteUebung()
+{
+    auto neu = std::make_unique<TUebung>(protokoll);
+    if (!protokoll.beendet() || neu->fertig())
+        return;
+    if (uebt())
+        beendeUebung();
+    uebung = std::move(neu);
+    // The test's score and time come back when the round ends; the bars stay the test's.
+    punkteDesTests = lb_punkte.caption();
+    zeitDesTests = lb_zeit.caption();
+    lb_punkte.setCaption("0:0");
+    lb_punkte.setAccessibleDescription("Punktestand der Übung");
+    lb_zeit.setCaption("Übung");
+    Timer1.setEnabled(false);
+    bt_weiter.setEnabled(true);
+    bt_abbruch.setEnabled(true);
+    Aufgabentypen1.setEnabled(false);
+    // The exercise on screen is the test's or an earlier round's: it is not scored.
+    beantwortet = true;
+    bt_weiterClick();
+}
+
+void TForm1::stelleUebungsaufgabe()
+{
+    const int id = uebung->naechste();
+    if (id == 0)
+        return;
+    // A new exercise of the kind, never one the student has already seen of it.
+    uebung->stelle([&] {
+        aufgabe.reset();
+        aufgabe = erzeuger(id, fenster);
+        return aufgabe ? kennungVon(*aufgabe) : TKennung {};
+    });
+}
+
+void TForm1::beendeUebung()
+{
+    uebung->beende();
+    lb_punkte.setCaption(punkteDesTests);
+    lb_punkte.setAccessibleDescription("Punktestand");
+    lb_zeit.setCaption(zeitDesTests);
 }
 
 void TForm1::bewerte(TUrteil urteil)
 {
+    // A practice exercise counts for its round alone, and only while the round runs.
+    if (uebung) {
+        if (beantwortet || !uebung->laeuft())
+            return;
+        beantwortet = true;
+        uebung->bewertet(urteil == TUrteil::richtig);
+        lb_punkte.setCaption(punktestandText(uebung->richtige(), uebung->bewertete()));
+        if (uebung->fertig()) {
+            // The window is as after a test before the student reads why.
+            bt_abbruchClick();
+            zeigeMitteilung(this, "Alle Aufgabenarten zweimal hintereinander richtig. Gut gemacht!",
+                "Fehler üben");
+        }
+        return;
+    }
     // The first scoring counts: an exercise is scored once, by the first valid "ok", "lösen",
     // "vorrechnen" or "weiter"; a solution looked at after an answer is only noted.
     if (beantwortet) {

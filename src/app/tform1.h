@@ -4,6 +4,7 @@
 #include "testrun/tcodetest.h"
 #include "testrun/tfolge.h"
 #include "testrun/ttestprotokoll.h"
+#include "testrun/tuebung.h"
 #include "ui/tbutton.h"
 #include "ui/tcheckbox.h"
 #include "ui/tedit.h"
@@ -85,6 +86,9 @@ public:
     // Whether a wrong answer is told its typical mistake: "Fehlerhinweise zeigen" of the
     // exercise-type dialog, read when it closes.
     bool fehlerhinweise = true;
+    // "Fehler üben" after a test: the round while it runs, and after it while its last
+    // exercise is on screen; none from the start of a test on. What it poses is never the test's.
+    std::unique_ptr<TUebung> uebung;
     // The time a test begins at, for its record; tests and the screenshots pin it.
     std::function<TZeitpunkt()> uhr = jetzt;
 
@@ -126,6 +130,10 @@ public:
     // input error behind the message. Where the two need more room than the label's three
     // lines, it grows into the free room below and above it.
     void zeigeFehlerhinweis(const TFehlerhinweis &hinweis, bool nachEingabefehler);
+    // Starts a practice round over the kinds the last test went wrong on; a running round
+    // starts afresh. Nothing happens when the test missed nothing.
+    void starteUebung();
+    bool uebt() const { return uebung && uebung->laeuft(); }
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -142,6 +150,10 @@ private:
     void bewerte(TUrteil urteil);
     // The graph or picture of the current exercise for the record, if it shows one.
     TBild bildDerAufgabe();
+    void stelleUebungsaufgabe();
+    // The window goes back to the test's score and time.
+    void beendeUebung();
+    std::string punkteDesTests, zeitDesTests;
     TAufgabenfenster fenster;
     std::unique_ptr<TAuswertung> eigeneAuswertung;
     std::unique_ptr<Teingabehinweise> eigeneEingabehinweise;

@@ -4,6 +4,7 @@
 #include "dialogs/tgruppendiagramm.h"
 #include "exercises/base/sprechtext.h"
 #include "testrun/katalog.h"
+#include "testrun/tuebung.h"
 #include "ui/qttext.h"
 #include "ui/tdateiwahl.h"
 #include "ui/tmeldung.h"
@@ -241,6 +242,7 @@ TAuswertung::TAuswertung(QWidget *eltern)
     , lb_keine(new QLabel(QString::fromUtf8("Keine falschen Aufgaben: alles richtig!"), this))
     , Liste(new QTableView(this))
     , lb_status(new QLabel(this))
+    , bt_ueben(new QPushButton(QString::fromUtf8("&Fehler üben"), this))
     , bt_pdf(new QPushButton(QString::fromUtf8("Als &PDF speichern…"), this))
     , bt_schliessen(new QPushButton(QString::fromUtf8("&Schließen"), this))
     , modell(new TAuswertungsliste(this))
@@ -277,7 +279,7 @@ TAuswertung::TAuswertung(QWidget *eltern)
              Beschreibung {lb_keine, "lb_keine", "Hinweis"},
              Beschreibung {lb_status, "lb_status", "Status"},
              Beschreibung {cb_nurFalsche, "cb_nurFalsche", nullptr},
-             Beschreibung {bt_pdf, "bt_pdf", nullptr},
+             Beschreibung {bt_ueben, "bt_ueben", nullptr}, Beschreibung {bt_pdf, "bt_pdf", nullptr},
              Beschreibung {bt_schliessen, "bt_schliessen", nullptr}}) {
         b.w->setObjectName(QString::fromUtf8(b.name));
         if (b.beschreibung)
@@ -326,10 +328,17 @@ TAuswertung::TAuswertung(QWidget *eltern)
         [this](const QModelIndex &i) { zeigeBild(i.row()); });
 
     connect(cb_nurFalsche, &QCheckBox::toggled, this, [this] { filtere(); });
+    bt_ueben->setToolTip(QString::fromUtf8(
+        "Die Aufgabenarten, die nicht richtig waren, mit neuen Zahlen üben, bis jede zweimal "
+        "hintereinander richtig ist"));
+    connect(bt_ueben, &QPushButton::clicked, this, [this] {
+        ueben = true;
+        accept();
+    });
     connect(bt_pdf, &QPushButton::clicked, this, [this] { speichereAlsPdf(); });
     connect(bt_schliessen, &QPushButton::clicked, this, &QDialog::accept);
     // Enter belongs to the list (it opens the picture); a button is pressed by its own key.
-    for (QPushButton *b : {bt_pdf, bt_schliessen})
+    for (QPushButton *b : {bt_ueben, bt_pdf, bt_schliessen})
         b->setAutoDefault(false);
 
     auto *angaben = new QVBoxLayout;
@@ -358,6 +367,7 @@ TAuswertung::TAuswertung(QWidget *eltern)
 
     auto *knoepfe = new QHBoxLayout;
     knoepfe->addWidget(lb_status, 1);
+    knoepfe->addWidget(bt_ueben);
     knoepfe->addWidget(bt_pdf);
     knoepfe->addWidget(bt_schliessen);
 
@@ -368,7 +378,8 @@ TAuswertung::TAuswertung(QWidget *eltern)
     alles->addLayout(knoepfe);
 
     setTabOrder(cb_nurFalsche, Liste);
-    setTabOrder(Liste, bt_pdf);
+    setTabOrder(Liste, bt_ueben);
+    setTabOrder(bt_ueben, bt_pdf);
     setTabOrder(bt_pdf, bt_schliessen);
     resize(grundgroesse);
 }
@@ -394,6 +405,8 @@ void TAuswertung::fuelle(const TTestprotokoll &p)
     Diagramm->setzeGruppen(protokoll.gruppen());
     lb_status->clear();
     lb_status->setToolTip({});
+    ueben = false;
+    bt_ueben->setEnabled(!verfehlteArten(protokoll).empty());
     modell->setze(&protokoll.aufgaben(), devicePixelRatioF());
     filtere();
     // The keyboard starts on the first row; nothing is highlighted before the student moves.

@@ -17,7 +17,7 @@ class TAuswertungsliste;
 // "Auswertung": the review of the last test. A header with date, length, score and a chart of
 // right and wrong per group; the list of every exercise with its question, answers, verdict,
 // solution, time and picture (a thumbnail that opens large); a filter for what was not right;
-// saving it all as a PDF.
+// saving it all as a PDF; "Fehler üben" for the kinds that were not right.
 class TAuswertung : public QDialog
 {
 public:
@@ -34,6 +34,8 @@ public:
     void speichereAlsPdf();
     // The picture of list row `zeile`, large, in a modal window.
     void zeigeBild(int zeile);
+    // The window was closed by "Fehler üben": the main window starts the practice round.
+    bool uebenGewaehlt() const { return ueben; }
 
     // Where the file dialog starts: the documents folder, or the home folder if there is none.
     static std::string vorschlagsordner();
@@ -51,6 +53,7 @@ public:
     QLabel *lb_keine;
     QTableView *Liste;
     QLabel *lb_status;
+    QPushButton *bt_ueben;
     QPushButton *bt_pdf;
     QPushButton *bt_schliessen;
 
@@ -64,6 +67,7 @@ private:
     void filtere();
     TTestprotokoll protokoll;
     TAuswertungsliste *modell;
+    bool ueben = false;
 };
 
 } // namespace kelvora

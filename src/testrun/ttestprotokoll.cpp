@@ -116,8 +116,8 @@ void TTestprotokoll::beginne(int testdauer, TZeitpunkt beginn, std::string code,
     offeneAufgabe = false;
 }
 
-void TTestprotokoll::gestellt(
-    int id, std::string typ, int gruppe, std::vector<std::string> frage, std::string loesung)
+void TTestprotokoll::gestellt(int id, std::string typ, int gruppe, std::vector<std::string> frage,
+    std::string loesung, std::string bildtext)
 {
     if (!laeuft())
         return;
@@ -128,6 +128,7 @@ void TTestprotokoll::gestellt(
     a.gruppe = gruppe;
     a.frage = std::move(frage);
     a.loesung = std::move(loesung);
+    a.bildtext = std::move(bildtext);
     liste.push_back(std::move(a));
     offeneAufgabe = true;
 }

@@ -40,6 +40,7 @@ struct TProtokollaufgabe
     int gruppe = 0; // that box's group, 1..7
     std::vector<std::string> frage;
     std::string loesung;
+    std::string bildtext; // what a screen reader reads of the picture as it was posed
     std::vector<TEingabe> eingaben;
     TUrteil urteil = TUrteil::nichtBewertet;
     bool loesungAngesehen = false; // "lösen" or "vorrechnen" after a valid answer
@@ -78,8 +79,9 @@ public:
     // test ("ABCD-EFGH-JKMN"), empty for any other; mitHinweisen: whether hints on typical
     // mistakes are shown in it.
     void beginne(int testdauer, TZeitpunkt beginn, std::string code = {}, bool mitHinweisen = true);
-    void gestellt(
-        int id, std::string typ, int gruppe, std::vector<std::string> frage, std::string loesung);
+    // `bildtext`: what the picture's description said when it was posed.
+    void gestellt(int id, std::string typ, int gruppe, std::vector<std::string> frage,
+        std::string loesung, std::string bildtext = {});
     // "ok" with the answer as typed; for an input error also the message the student saw; the
     // hint shown after it, if any.
     void eingegeben(const std::string &text, bool eingabefehler, const std::string &meldung,

@@ -13,20 +13,42 @@ TWarnungsfaenger &warnungsfaenger()
     return f;
 }
 
+TMitteilungsfaenger &mitteilungsfaenger()
+{
+    static TMitteilungsfaenger f;
+    return f;
+}
+
 TFragefaenger &fragefaenger()
 {
     static TFragefaenger f;
     return f;
 }
 
-void zeigeWarnung(QWidget *eltern, const std::string &text, const std::string &titel)
+namespace {
+
+// A box with one OK button, or the test's catcher while one is set.
+void zeigeBox(QMessageBox::Icon art, const TWarnungsfaenger &faenger, QWidget *eltern,
+    const std::string &text, const std::string &titel)
 {
-    if (warnungsfaenger()) {
-        warnungsfaenger()(text, titel);
+    if (faenger) {
+        faenger(text, titel);
         return;
     }
-    QMessageBox box(QMessageBox::Warning, qs(titel), qs(text), QMessageBox::Ok, eltern);
+    QMessageBox box(art, qs(titel), qs(text), QMessageBox::Ok, eltern);
     box.exec();
+}
+
+} // namespace
+
+void zeigeWarnung(QWidget *eltern, const std::string &text, const std::string &titel)
+{
+    zeigeBox(QMessageBox::Warning, warnungsfaenger(), eltern, text, titel);
+}
+
+void zeigeMitteilung(QWidget *eltern, const std::string &text, const std::string &titel)
+{
+    zeigeBox(QMessageBox::Information, mitteilungsfaenger(), eltern, text, titel);
 }
 
 bool frageJaNein(QWidget *eltern, const std::string &text, const std::string &titel)

@@ -17,6 +17,14 @@ using TWarnungsfaenger = std::function<void(const std::string &text, const std::
 TWarnungsfaenger &warnungsfaenger();
 using TWarnungsfang = TFang<TWarnungsfaenger, warnungsfaenger>;
 
+// A modal message with an information icon and one OK button.
+void zeigeMitteilung(QWidget *eltern, const std::string &text, const std::string &titel);
+
+// Tests catch the message instead of blocking on a modal box, while a TMitteilungsfang lives.
+using TMitteilungsfaenger = std::function<void(const std::string &text, const std::string &titel)>;
+TMitteilungsfaenger &mitteilungsfaenger();
+using TMitteilungsfang = TFang<TMitteilungsfaenger, mitteilungsfaenger>;
+
 // A modal question with "Ja" and "Nein": true for "Ja". "Nein" is the default button and Esc
 // means "Nein", so a slip of Enter or Esc changes nothing.
 bool frageJaNein(QWidget *eltern, const std::string &text, const std::string &titel);

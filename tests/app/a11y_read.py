@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 # Reads the running program the way a screen reader does, over AT-SPI: the question, the
-# answer field, the message, the result in words, the score and the clock; then the graph of
-# an ordering and of a marking exercise and the question and solution of a vertex exercise in
-# words, chosen in the exercise-type dialog.
+# answer field, the message, the result in words, the score and the clock; the review and a
+# practice round started from it; then the graph of an ordering and of a marking exercise and
+# the question and solution of a vertex exercise in words, chosen in the exercise-type dialog.
 import re
 import subprocess
 import sys
@@ -436,9 +436,40 @@ def lies_auswertung():
     print("first row's verdict:", urteil)
     if urteil != erwartetes_urteil():
         fail("the first row reads %r, expected %r" % (urteil, erwartetes_urteil()))
-    schliessen = finde(dialog, lambda k: k.getRole() == pyatspi.ROLE_PUSH_BUTTON and k.name == "Schließen")
-    aktion(schliessen)
+    ueben = finde(dialog, lambda k: k.getRole() == pyatspi.ROLE_PUSH_BUTTON and k.name == "Fehler üben")
+    if ueben is None:
+        fail("no button Fehler üben in the review")
+    alles_richtig = licht.description == "richtig" and not uebersprungen
+    if ueben.getState().contains(pyatspi.STATE_ENABLED) == alles_richtig:
+        fail("Fehler üben is %s after a first row %r" % (
+            "enabled" if not alles_richtig else "disabled", urteil))
+    if alles_richtig:
+        schliessen = finde(dialog, lambda k: k.getRole() == pyatspi.ROLE_PUSH_BUTTON and k.name == "Schließen")
+        aktion(schliessen)
+        warte(lambda: kind.poll() is not None, "the review to close")
+        return
+    test_punkte, test_zeit = punkte.name, zeit.name
+    aktion(ueben)
     warte(lambda: kind.poll() is not None, "the review to close")
+    lies_uebung(test_punkte, test_zeit)
+
+
+def lies_uebung(test_punkte, test_zeit):
+    """A practice round as a screen reader hears it: "Übung" where the clock stands, the
+    round's own score, and the test's back when "abbrechen" ends it."""
+    warte(lambda: zeit.name == "Übung", "Übung where the clock stands")
+    warte(lambda: punkte.description == "Punktestand der Übung" and punkte.name == "0:0",
+          "the round's score")
+    warte(lambda: text(memo).strip(), "a practice question")
+    print("practice round:", zeit.name, "/", punkte.description, punkte.name, "/",
+          text(memo).replace("\n", " / "))
+    aktion(loesen)
+    warte(lambda: punkte.name == "0:1", "the round's score after lösen")
+    abbrechen = finde(fenster, lambda k: k.getRole() == pyatspi.ROLE_PUSH_BUTTON and k.name == "abbrechen")
+    aktion(abbrechen)
+    warte(lambda: punkte.description == "Punktestand" and punkte.name == test_punkte
+          and zeit.name == test_zeit, "the test's score and time back")
+    print("after the round:", punkte.name, zeit.name)
 
 
 def mit_code():

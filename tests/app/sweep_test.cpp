@@ -24,6 +24,7 @@
 #include "support/fensterfixture.h"
 #include "support/genau.h"
 #include "support/keime.h"
+#include "support/parabelpunkte.h"
 #include "support/schuelerantwort.h"
 #include "testrun/katalog.h"
 
@@ -121,13 +122,7 @@ Erwartung markieren(const Tmarkieren &a)
     auto imBild = [&](TPixelpunkt q) {
         return q.x >= 0 && q.y >= 0 && q.x < a.im_zb.width() && q.y < a.im_zb.height();
     };
-    for (int k = -12; k <= 12 && e.richtig.klicks.size() < 3; ++k) {
-        const double x = k / 2.0;
-        const double y = std::round(2 * a.p->wert(x)) / 2;
-        const TPixelpunkt q {ks.xpi(x), ks.ypi(y)};
-        if (imBild(q) && std::abs(ks.ypi(a.p->wert(x)) - q.y) < 4 && ks.raster(q.x, q.y) == q)
-            e.richtig.klicks.push_back(q);
-    }
+    e.richtig.klicks = punkteAufDerParabel(a);
     e.falsch.klicks = e.richtig.klicks;
     if (!e.falsch.klicks.empty()) {
         TPixelpunkt &q = e.falsch.klicks[0];

@@ -75,8 +75,8 @@ TEST_F(Tastatur, ReviewWithoutMouse)
         fenster.activateWindow();
         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &fenster; }));
         EXPECT_EQ(QApplication::focusWidget(), fenster.Liste) << "the list has the keyboard";
-        const std::vector<QWidget *> reihe {
-            fenster.bt_pdf, fenster.bt_schliessen, fenster.cb_nurFalsche, fenster.Liste};
+        const std::vector<QWidget *> reihe {fenster.bt_ueben, fenster.bt_pdf, fenster.bt_schliessen,
+            fenster.cb_nurFalsche, fenster.Liste};
         for (QWidget *w : reihe) {
             taste(Qt::Key_Tab);
             EXPECT_EQ(QApplication::focusWidget(), w) << w->objectName().toStdString();
@@ -89,6 +89,62 @@ TEST_F(Tastatur, ReviewWithoutMouse)
     taste(Qt::Key_U, Qt::AltModifier);
     EXPECT_TRUE(gesehen) << "Alt+U opens the review";
     EXPECT_FALSE(fenster.isVisible());
+}
+
+// "Fehler üben" by keyboard: Alt+U opens the review, Alt+F starts the round, each exercise is
+// typed and sent with Enter, Enter again for the next; the message at the end goes with Enter.
+TEST_F(Tastatur, PracticeRoundWithoutMouse)
+{
+    TAuswertung fenster(form.get());
+    form->Auswertung = &fenster;
+    zufallsquelleSaeen(25);
+    stelle(23);
+    const std::vector<std::string> verfehlt = frage();
+    QTest::keyClicks(form->Edit1.widget(), "1000");
+    taste(Qt::Key_Return);
+    ASSERT_EQ(urteil(), Urteil::falsch);
+    form->bt_abbruch.click();
+    QTimer::singleShot(0, [&] {
+        ASSERT_EQ(QApplication::activeModalWidget(), &fenster);
+        fenster.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &fenster; }));
+        taste(Qt::Key_F, Qt::AltModifier);
+    });
+    taste(Qt::Key_U, Qt::AltModifier);
+    ASSERT_FALSE(fenster.isVisible());
+    ASSERT_TRUE(form->uebt()) << "Alt+F is \"Fehler üben\"";
+    tastaturBereit();
+    EXPECT_EQ(QApplication::focusWidget(), form->Edit1.widget()) << "the answer field has focus";
+    EXPECT_EQ(form->lb_zeit.caption(), "Übung");
+
+    bool gesehen = false;
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NE(frage(), verfehlt) << "exercise " << i;
+        const auto &aufgabe = dynamic_cast<const Tywert &>(*form->aufgabe);
+        QTest::keyClicks(form->Edit1.widget(), QString::fromStdString(festText(aufgabe.ergebnis)));
+        if (i == 1) {
+            QTimer::singleShot(0, [&] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                ASSERT_TRUE(box);
+                box->activateWindow();
+                ASSERT_TRUE(QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }));
+                EXPECT_EQ(
+                    box->text(), "Alle Aufgabenarten zweimal hintereinander richtig. Gut gemacht!");
+                gesehen = true;
+                taste(Qt::Key_Return);
+            });
+        }
+        taste(Qt::Key_Return);
+        EXPECT_EQ(urteil(), Urteil::richtig);
+        if (i == 0) {
+            EXPECT_EQ(form->lb_punkte.caption(), "1:1");
+            taste(Qt::Key_Return);
+            EXPECT_TRUE(form->bt_ok.enabled()) << "the second Enter means weiter";
+        }
+    }
+    EXPECT_TRUE(gesehen);
+    EXPECT_FALSE(form->uebt());
+    EXPECT_EQ(form->lb_punkte.caption(), "0:1") << "the test's score again";
 }
 
 // The question on closing during a test: Esc and Enter both keep the window, Shift+Tab and

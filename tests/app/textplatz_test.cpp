@@ -613,6 +613,44 @@ TEST_F(Textplatz, EveryHintFitsTheMessageLabel)
     EXPECT_TRUE(programm.p.inOrdnung()) << "Texts cut off:\n" << programm.p.bericht();
 }
 
+// "Fehler üben": the review with its button, the main window during a round ("Übung" where
+// the clock stands, the round's score) and the message when the round ends by itself.
+TEST_F(Textplatz, APracticeRoundShowsItsTextsWhole)
+{
+    Programm programm;
+    TForm1 &form = *programm.form;
+    const std::vector<int> ids {13, 23, 29, 63};
+    form.folge = std::make_unique<TFolge>(TAufgabenmenge {});
+    for (int id : ids)
+        form.folge->nummern[form.folge->anzahl++] = id;
+    zufallsquelleSaeen(25);
+    form.N30Minuten1.click();
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (i > 0)
+            form.bt_weiter.click();
+        form.bt_ls.click();
+    }
+    form.bt_abbruchClick();
+    programm.p.schritt = "review after a test with mistakes";
+    form.Auswertung1.click();
+    form.starteUebung();
+    ASSERT_TRUE(form.uebt());
+    for (int schritt = 0; schritt < 100 && form.uebt(); ++schritt) {
+        programm.pruefe("practice round, exercise " + std::to_string(schritt));
+        form.Edit1.setText(form.aufgabe->loesung);
+        QTest::mouseClick(form.bt_ok.widget(), Qt::LeftButton);
+        programm.pruefe("practice round, answered " + std::to_string(schritt));
+        if (form.uebt())
+            QTest::mouseClick(form.bt_weiter.widget(), Qt::LeftButton);
+    }
+    EXPECT_FALSE(form.uebt()) << "every solution typed back is right";
+    programm.pruefe("after the round");
+    for (const char *titel : {"Auswertung", "Fehler üben"})
+        EXPECT_TRUE(programm.faenger.gesehen.count(titel)) << titel << " was never shown";
+    EXPECT_TRUE(programm.p.inOrdnung()) << "Texts cut off:\n" << programm.p.bericht();
+    std::printf("Least room to spare (px, place, text):\n%s", programm.p.engste(8).c_str());
+}
+
 // The chosen faces are the ones used: no system stand-in for the question pane and for a
 // dialog heading.
 TEST_F(Textplatz, TheChosenFacesAreTheOnesUsed)

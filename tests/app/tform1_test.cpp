@@ -1,12 +1,17 @@
 #include "support/fensterfixture.h"
 #include "support/probeaufgabe.h"
+#include "support/skriptquelle.h"
 
+#include "dialogs/tauswertung.h"
 #include "dialogs/teingabehinweise.h"
 #include "ui/tmeldung.h"
 #include "ui/tmemo.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 
 #include <functional>
@@ -566,6 +571,373 @@ TEST_F(Hinweise, SwitchedOffNothingIsShownOrKeptAndTheVerdictStays)
     EXPECT_FALSE(form->lb_meldung.visible());
     EXPECT_FALSE(letzteEingabe().hinweis);
     EXPECT_EQ(punkte(), "0:1");
+}
+
+// "Fehler üben" after a test: stand-in exercises whose question names the id and a running
+// number (or, where a test says, the next of its own numbers); "42" is right, "7" wrong.
+class Uebungsrunde : public FensterTest
+{
+protected:
+    Uebungsrunde()
+    {
+        form->erzeuger = [this](int id, TAufgabenfenster &f) -> std::unique_ptr<Taufgabe> {
+            gestellt.push_back(id);
+            std::string n = std::to_string(++nummer);
+            if (!naechsteFragen.empty()) {
+                n = naechsteFragen.front();
+                naechsteFragen.erase(naechsteFragen.begin());
+            }
+            return std::make_unique<TProbeaufgabe>(
+                f, std::vector<std::string> {"Frage " + std::to_string(id), n}, "42", 1);
+        };
+    }
+
+    // A test posing these ids in this order, each answered right or wrong, then broken off.
+    void spieleTest(std::initializer_list<std::pair<int, bool>> aufgaben)
+    {
+        form->folge = std::make_unique<TFolge>(TAufgabenmenge {});
+        for (const auto &[id, richtig] : aufgaben)
+            form->folge->nummern[form->folge->anzahl++] = id;
+        form->N5Minuten1.click();
+        bool erste = true;
+        for (const auto &[id, richtig] : aufgaben) {
+            if (!erste)
+                form->bt_weiter.click();
+            erste = false;
+            for (int i = 0; i < 7; ++i)
+                form->Timer1Timer();
+            antworte(richtig ? "42" : "7");
+        }
+        form->bt_abbruch.click();
+        gestellt.clear();
+    }
+
+    // The id of the exercise on screen, as its question names it.
+    int aufgabeVon() const { return std::stoi(frage().at(0).substr(6)); }
+
+    // What the test left in the window and its record, to hold against later.
+    struct Teststand
+    {
+        std::string punkte, zeit;
+        int richtig, falsch, sekunden;
+        std::vector<int> balken;
+        std::vector<std::pair<TUrteil, std::size_t>> aufgaben;
+        bool operator==(const Teststand &) const = default;
+        friend void PrintTo(const Teststand &t, std::ostream *os)
+        {
+            *os << t.punkte << ", " << t.zeit << ", " << t.richtig << " right, " << t.falsch
+                << " wrong, " << t.sekunden << " s, bars";
+            for (int b : t.balken)
+                *os << " " << b;
+            *os << ", record";
+            for (const auto &[urteil, eingaben] : t.aufgaben)
+                *os << " " << inWorten(urteil) << " (" << eingaben << ")";
+        }
+    };
+    Teststand teststand() const
+    {
+        Teststand t {form->lb_punkte.caption(), form->lb_zeit.caption(), form->richtig,
+            form->falsch, form->sekunden, {}, {}};
+        for (const TLabel *b : {&form->lb_richtig, &form->lb_falsch, &form->lb_leer})
+            t.balken.insert(t.balken.end(), {b->top(), b->height()});
+        for (const TProtokollaufgabe &a : form->protokoll.aufgaben())
+            t.aufgaben.push_back({a.urteil, a.eingaben.size()});
+        return t;
+    }
+
+    // The window as after a test: nothing to do but look, the test's menus back.
+    void pruefeNachDemTest()
+    {
+        for (TButton *b : {&form->bt_ok, &form->bt_weiter, &form->bt_ls, &form->bt_abbruch})
+            EXPECT_FALSE(b->enabled()) << b->caption();
+        EXPECT_FALSE(form->Timer1.enabled());
+        EXPECT_TRUE(form->Aufgabentypen1.enabled());
+        EXPECT_TRUE(form->Auswertung1.enabled());
+        EXPECT_EQ(form->lb_punkte.accessibleDescription(), "Punktestand");
+        EXPECT_FALSE(form->uebt());
+    }
+
+    std::vector<int> gestellt;
+    std::vector<std::string> naechsteFragen;
+    int nummer = 0;
+    std::vector<std::string> mitteilungen;
+    TMitteilungsfang mitteilungsfang {[this](const std::string &text, const std::string &titel) {
+        mitteilungen.push_back(text);
+        EXPECT_EQ(titel, "Fehler üben");
+    }};
+};
+
+constexpr const char *gutGemacht
+    = "Alle Aufgabenarten zweimal hintereinander richtig. Gut gemacht!";
+
+// The vertex and the zeros wrong: they take turns, each until it is right twice in a row, and
+// the round ends by itself; the test's score, bars, time and record are as the test left them.
+TEST_F(Uebungsrunde, TwoMissedKindsAlternateUntilEachIsRightTwiceInARow)
+{
+    spieleTest({{13, false}, {23, true}, {32, false}});
+    const Teststand vorher = teststand();
+    ASSERT_EQ(vorher.punkte, "1:3");
+    TSkriptquelle keineZiehung {};
+    form->starteUebung();
+    ASSERT_TRUE(form->uebt());
+    EXPECT_EQ(form->lb_zeit.caption(), "Übung");
+    EXPECT_EQ(form->lb_punkte.caption(), "0:0");
+    EXPECT_EQ(form->lb_punkte.accessibleDescription(), "Punktestand der Übung");
+    EXPECT_FALSE(form->Timer1.enabled()) << "no time limit";
+    EXPECT_FALSE(form->Aufgabentypen1.enabled());
+    EXPECT_TRUE(form->Auswertung1.enabled()) << "the review still shows the test";
+    const std::pair<int, bool> gang[]
+        = {{13, false}, {32, true}, {13, true}, {32, false}, {13, true}, {32, true}, {32, true}};
+    const char *punkte[] = {"0:1", "1:2", "2:3", "2:4", "3:5", "4:6"};
+    for (std::size_t i = 0; i < std::size(gang); ++i) {
+        const auto [id, richtig] = gang[i];
+        ASSERT_EQ(aufgabeVon(), id) << "exercise " << i;
+        EXPECT_TRUE(form->bt_ok.enabled());
+        EXPECT_TRUE(form->bt_ls.enabled());
+        EXPECT_EQ(antworte(richtig ? "42" : "7"), richtig ? Urteil::richtig : Urteil::falsch);
+        if (i + 1 == std::size(gang))
+            break;
+        EXPECT_EQ(form->lb_punkte.caption(), punkte[i]);
+        EXPECT_TRUE(mitteilungen.empty());
+        form->bt_weiter.click();
+    }
+    EXPECT_EQ(gestellt, (std::vector<int> {13, 32, 13, 32, 13, 32, 32}));
+    EXPECT_EQ(mitteilungen, std::vector<std::string> {gutGemacht});
+    pruefeNachDemTest();
+    EXPECT_TRUE(form->aufgabe) << "the last exercise stays on screen";
+    EXPECT_EQ(form->Shape1.brushColor(), clLime);
+    EXPECT_EQ(teststand(), vorher);
+    // A worked solution asked for now counts for nothing.
+    form->bt_vorrechnen.click();
+    EXPECT_EQ(teststand(), vorher);
+}
+
+// A kind stays in until two rights in a row: whatever else scores it first resets its count.
+TEST_F(Uebungsrunde, WrongLoesenVorrechnenAndWeiterKeepAKindIn)
+{
+    const std::pair<const char *, std::function<void()>> faelle[] = {
+        {"wrong", [this] { antworte("7"); }},
+        {"loesen", [this] { form->bt_ls.click(); }},
+        {"vorrechnen", [this] { form->bt_vorrechnen.click(); }},
+        {"weiter", [] {}},
+        {"input error, then loesen",
+            [this] {
+                antworte("x");
+                form->bt_ls.click();
+            }},
+    };
+    for (const auto &[name, verfehle] : faelle) {
+        spieleTest({{23, false}});
+        const Teststand vorher = teststand();
+        form->starteUebung();
+        antworte("42");
+        form->bt_weiter.click();
+        verfehle();
+        form->bt_weiter.click();
+        EXPECT_EQ(form->uebung->inFolge(23), 0) << name;
+        antworte("42");
+        form->bt_weiter.click();
+        ASSERT_TRUE(form->uebt()) << name << ": right, missed, right is not twice in a row";
+        EXPECT_EQ(form->lb_punkte.caption(), "2:3") << name;
+        EXPECT_TRUE(mitteilungen.empty()) << name;
+        antworte("42");
+        EXPECT_FALSE(form->uebt()) << name;
+        EXPECT_EQ(mitteilungen.size(), 1u) << name;
+        EXPECT_EQ(gestellt, (std::vector<int> {23, 23, 23, 23})) << name;
+        EXPECT_EQ(teststand(), vorher) << name;
+        mitteilungen.clear();
+    }
+}
+
+// The question the student missed, or one posed before in the round, is made again: the next
+// one is made instead.
+TEST_F(Uebungsrunde, TheMissedQuestionIsNeverPosedAgain)
+{
+    naechsteFragen = {"missed"};
+    spieleTest({{13, false}});
+    naechsteFragen = {"missed", "missed", "neu"};
+    form->starteUebung();
+    EXPECT_EQ(frage(), (std::vector<std::string> {"Frage 13", "neu"}));
+    EXPECT_EQ(gestellt.size(), 3u);
+    ASSERT_EQ(form->protokoll.aufgaben().size(), 1u);
+    EXPECT_EQ(form->protokoll.aufgaben()[0].frage[1], "missed") << "the record keeps the test's";
+    naechsteFragen = {"neu", "missed", "neuer"};
+    antworte("7");
+    form->bt_weiter.click();
+    EXPECT_EQ(frage(), (std::vector<std::string> {"Frage 13", "neuer"}));
+}
+
+TEST_F(Uebungsrunde, AbbrechenEndsTheRoundAndLaterSolutionsCountForNothing)
+{
+    spieleTest({{13, false}, {32, false}});
+    const Teststand vorher = teststand();
+    form->starteUebung();
+    antworte("42");
+    form->bt_weiter.click();
+    form->bt_abbruch.click();
+    pruefeNachDemTest();
+    EXPECT_TRUE(mitteilungen.empty()) << "broken off, not done";
+    EXPECT_EQ(teststand(), vorher);
+    form->bt_ls.click();
+    form->bt_vorrechnen.click();
+    EXPECT_EQ(teststand(), vorher) << "the exercise on screen is no longer the test's";
+    EXPECT_EQ(form->protokoll.aufgaben().size(), 2u);
+}
+
+TEST_F(Uebungsrunde, ANewTestEndsTheRoundWithoutScoringItsExercise)
+{
+    spieleTest({{13, false}});
+    form->starteUebung();
+    form->N10Minuten1.click();
+    EXPECT_FALSE(form->uebung);
+    EXPECT_EQ(form->lb_punkte.caption(), "0:0");
+    EXPECT_EQ(form->lb_punkte.accessibleDescription(), "Punktestand");
+    EXPECT_EQ(form->lb_zeit.caption(), "00:00");
+    EXPECT_TRUE(form->Timer1.enabled());
+    EXPECT_EQ(form->richtig + form->falsch, 0);
+    EXPECT_TRUE(form->protokoll.laeuft());
+    EXPECT_EQ(form->protokoll.aufgaben().size(), 1u) << "only the new test's first exercise";
+    antworte("7");
+    EXPECT_EQ(form->lb_punkte.caption(), "0:1") << "scored in the test again";
+}
+
+// Closing the window during a round asks nothing: the round keeps nothing that could be lost
+// that closing after the test would not lose as well.
+TEST_F(Uebungsrunde, ClosingDuringARoundAsksNothing)
+{
+    spieleTest({{13, false}});
+    form->starteUebung();
+    int gefragt = 0;
+    const TFragefang fang([&](const std::string &, const std::string &) {
+        ++gefragt;
+        return false;
+    });
+    QCloseEvent e;
+    QApplication::sendEvent(form.get(), &e);
+    EXPECT_TRUE(e.isAccepted());
+    EXPECT_EQ(gefragt, 0);
+}
+
+TEST_F(Uebungsrunde, NothingToPractiseAfterATestWithoutMistakes)
+{
+    spieleTest({{13, true}, {32, true}});
+    const Teststand vorher = teststand();
+    form->starteUebung();
+    EXPECT_FALSE(form->uebung);
+    EXPECT_EQ(teststand(), vorher);
+    EXPECT_FALSE(form->bt_weiter.enabled());
+}
+
+// The button of the review closes it and starts the round; the review opened during the round
+// still shows the test, and its button starts the round afresh.
+TEST_F(Uebungsrunde, TheReviewsButtonStartsTheRound)
+{
+    TAuswertung fenster(form.get());
+    form->Auswertung = &fenster;
+    spieleTest({{13, false}, {32, true}});
+    auto oeffne = [&](bool ueben) {
+        bool gesehen = false;
+        QTimer::singleShot(0, [&, ueben] {
+            ASSERT_EQ(QApplication::activeModalWidget(), &fenster);
+            gesehen = true;
+            EXPECT_TRUE(fenster.bt_ueben->isEnabled());
+            EXPECT_EQ(fenster.lb_punkte->text(), "1:2") << "the test's score";
+            EXPECT_EQ(fenster.Liste->model()->rowCount(), 2);
+            if (ueben)
+                QTest::mouseClick(fenster.bt_ueben, Qt::LeftButton);
+            else
+                fenster.close();
+        });
+        form->Auswertung1.click();
+        EXPECT_TRUE(gesehen);
+        EXPECT_FALSE(fenster.isVisible());
+    };
+    oeffne(false);
+    EXPECT_FALSE(form->uebung) << "closed without the button";
+    oeffne(true);
+    ASSERT_TRUE(form->uebt());
+    EXPECT_EQ(gestellt, std::vector<int> {13});
+    antworte("42");
+    form->bt_weiter.click();
+    ASSERT_EQ(form->lb_punkte.caption(), "1:1");
+    oeffne(true);
+    EXPECT_EQ(form->lb_punkte.caption(), "0:0") << "a fresh round";
+    EXPECT_EQ(form->uebung->inFolge(13), 0);
+    form->bt_abbruch.click();
+    EXPECT_EQ(form->lb_punkte.caption(), "1:2");
+    EXPECT_EQ(form->lb_zeit.caption(), "0:14");
+}
+
+// The parabolas to put in order are only in the picture: the record keeps what a screen reader
+// reads of it, so that the practice round can tell two such exercises apart.
+TEST_F(FensterTest, TheRecordKeepsWhatAScreenReaderReadsOfThePicture)
+{
+    stelle(19);
+    ASSERT_EQ(form->protokoll.aufgaben().size(), 1u);
+    const std::string &text = form->protokoll.aufgaben()[0].bildtext;
+    EXPECT_TRUE(text.starts_with("A: y gleich ")) << text;
+    EXPECT_EQ(text, form->Image1.accessibleDescription());
+}
+
+// The same with the real exercises and scripted draws: the vertex and the zeros wrong, then
+// vertices and zeros with new numbers in turn; a draw that gives the missed vertex again is
+// made anew.
+TEST_F(FensterTest, PractisingTheVertexAndTheZerosWithNewNumbers)
+{
+    std::vector<std::string> mitteilungen;
+    const TMitteilungsfang fang(
+        [&](const std::string &text, const std::string &) { mitteilungen.push_back(text); });
+    const std::initializer_list<int> faktoren {-2, -1, 1, 2}, zahlen {-2, -1, 0, 1, 2};
+    auto scheitel = [](int b, int c) {
+        return std::vector {zieheZufall(-20, 20, b), zieheZufall(-20, 20, c)};
+    };
+    auto parabel = [&](int f, int s, int d) {
+        return std::vector {zieheAus(faktoren, f), zieheAus(zahlen, s), zieheAus(zahlen, d)};
+    };
+    form->folge = std::make_unique<TFolge>(TAufgabenmenge {});
+    form->folge->nummern[form->folge->anzahl++] = 13;
+    form->folge->nummern[form->folge->anzahl++] = 32;
+    {
+        TSkriptquelle q(scheitel(3, -2));
+        form->N5Minuten1.click();
+    }
+    EXPECT_EQ(frage().at(1), "y = (x+3)²-2");
+    antworte("(0|0)");
+    {
+        TSkriptquelle q(parabel(1, -1, -1));
+        form->bt_weiter.click();
+    }
+    const std::vector<std::string> nullstellen = frage();
+    antworte("7");
+    form->bt_abbruch.click();
+    ASSERT_EQ(form->lb_punkte.caption(), "0:2");
+
+    const struct
+    {
+        std::vector<std::pair<int, int>> ziehungen;
+        std::string gleichung;
+    } runde[] = {
+        {verbinde(scheitel(3, -2), scheitel(-1, 4)), "y = (x-1)²+4"},
+        {parabel(-1, 2, 1), "y = -(x+2)²+1"},
+        {scheitel(0, 5), "y = x²+5"},
+        {parabel(2, 0, -2), "y = 2x²-2"},
+    };
+    for (std::size_t i = 0; i < std::size(runde); ++i) {
+        {
+            TSkriptquelle q(runde[i].ziehungen);
+            if (i == 0)
+                form->starteUebung();
+            else
+                form->bt_weiter.click();
+        }
+        ASSERT_TRUE(form->aufgabe);
+        EXPECT_EQ(frage().at(1), runde[i].gleichung) << "exercise " << i;
+        EXPECT_NE(frage(), nullstellen);
+        EXPECT_EQ(antworte(form->aufgabe->loesung), Urteil::richtig) << form->aufgabe->loesung;
+    }
+    EXPECT_EQ(mitteilungen, std::vector<std::string> {gutGemacht});
+    EXPECT_EQ(form->lb_punkte.caption(), "0:2");
+    EXPECT_EQ(form->protokoll.aufgaben().size(), 2u);
 }
 
 } // namespace

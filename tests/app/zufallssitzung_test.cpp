@@ -1,14 +1,18 @@
 // A seeded random walk over the main window as a restless student would use it: tests of all
 // lengths, the exercise-type dialog with random boxes, answers of any text, "lösen",
-// "vorrechnen", "abbrechen", clicks, ticks, the review of the last test and closing the window.
-// After every step the window must agree with a model kept from the actions alone.
+// "vorrechnen", "abbrechen", clicks, ticks, the review of the last test, "Fehler üben" there
+// with its practice rounds, and closing the window. After every step the window must agree
+// with a model kept from the actions alone.
 #include "dialogs/taufgabentypen.h"
 #include "dialogs/tauswertung.h"
 #include "dialogs/teingabehinweise.h"
 #include "dialogs/tloesungsblatt.h"
 #include "exercises/base/zufall.h"
+#include "exercises/parabola/tmarkieren.h"
 #include "support/fensterfixture.h"
+#include "support/parabelpunkte.h"
 #include "testrun/katalog.h"
+#include "testrun/ttestprotokoll.h"
 #include "ui/tdateiwahl.h"
 #include "ui/tmeldung.h"
 
@@ -22,6 +26,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -74,6 +79,13 @@ struct Modell
     int testdauer = 0;
     int gestellt = 0; // exercises posed in the current or last test
     bool auswertbar = false; // a test has ended with an exercise posed, none runs since
+    // "Fehler üben": a round runs; the exercise on screen is one of a round (until a test).
+    bool uebt = false;
+    bool uebungsaufgabe = false;
+    int uRichtig = 0, uBewertet = 0; // the round's own score
+    std::map<int, int> arten {}; // the kinds in the round, with their right answers in a row
+    int art = 0; // the kind on screen
+    std::string testPunkte {}, testZeit {}; // what the window showed when the round began
 };
 
 class Zufallssitzung : public FensterTest, public ::testing::WithParamInterface<unsigned>
@@ -178,9 +190,66 @@ protected:
         }
     }
 
+    // A practice exercise was posed: one of the kinds still in, and not the one before while
+    // another one is left.
+    void gestelltInDerUebung()
+    {
+        ASSERT_TRUE(form->uebung && !form->uebung->arten().empty()) << "step " << schritt;
+        const int id = form->uebung->arten().front();
+        EXPECT_TRUE(m.arten.count(id)) << "step " << schritt << ": id " << id;
+        if (m.arten.size() > 1) {
+            EXPECT_NE(id, m.art) << "step " << schritt << ": twice in a row";
+        }
+        m.art = id;
+        m.aufgabeDa = true;
+        m.bewertet = false;
+    }
+
+    // The first verdict on a practice exercise: a second right one in a row takes its kind
+    // out, and the round ends by itself when none is left.
+    void urteilInDerUebung(bool richtig)
+    {
+        if (m.bewertet || !m.uebt)
+            return;
+        m.bewertet = true;
+        ++m.uBewertet;
+        m.uRichtig += richtig;
+        int &folge = m.arten[m.art];
+        folge = richtig ? folge + 1 : 0;
+        if (folge >= 2)
+            m.arten.erase(m.art);
+        if (m.arten.empty()) {
+            ++uebungsEnden;
+            m.uebt = false;
+        }
+    }
+
+    // "Fehler üben" in the review: the kinds the test did not get right, none of them yet
+    // right in the round.
+    void uebungImModell(const std::string &punkte, const std::string &zeit)
+    {
+        // A round started afresh ends the one before, which keeps what the test showed.
+        if (!m.uebt) {
+            m.testPunkte = punkte;
+            m.testZeit = zeit;
+        }
+        m.uebt = m.uebungsaufgabe = true;
+        m.uRichtig = m.uBewertet = 0;
+        m.arten.clear();
+        for (const TProtokollaufgabe &a : form->protokoll.aufgaben())
+            if (a.urteil != TUrteil::richtig && a.urteil != TUrteil::nichtBewertet)
+                m.arten[a.id] = 0;
+        m.art = 0;
+    }
+
     // The next exercise, as "weiter" makes it; `folge` decides whether there is one.
     void weiterImModell()
     {
+        if (m.uebt) {
+            if (m.aufgabeDa)
+                urteilInDerUebung(false);
+            return;
+        }
         if (!m.bewertet && m.aufgabeDa)
             ++m.falsch;
         m.bewertet = false;
@@ -189,23 +258,75 @@ protected:
         m.gestellt += m.aufgabeDa;
     }
 
-    // The end of a running test: its review opens up if it posed anything.
+    // The end of a running test: its review opens up if it posed anything. A round ends too.
     void ende()
     {
         if (m.laufend)
             m.auswertbar = m.gestellt > 0;
         m.laufend = false;
+        m.uebt = false;
     }
 
+    // "lösen" or "vorrechnen": the test's exercise scores wrong once, a practice exercise only
+    // in its round while the round runs.
     void werte()
     {
-        if (!m.bewertet)
+        if (m.uebungsaufgabe)
+            urteilInDerUebung(false);
+        else if (!m.bewertet)
             ++m.falsch;
         m.bewertet = true;
     }
 
+    std::string weiter()
+    {
+        const bool an = form->bt_weiter.enabled();
+        if (an)
+            weiterImModell();
+        klicke(form->bt_weiter);
+        if (an && m.uebt)
+            gestelltInDerUebung();
+        return "weiter";
+    }
+
+    std::string ok(const std::string &text)
+    {
+        const bool offen = form->bt_ok.enabled();
+        form->Edit1.setText(text);
+        klicke(form->bt_ok);
+        if (offen && !form->aufgabe->ungueltig) {
+            const bool rechts = form->aufgabe->korrekt;
+            if (m.uebt) {
+                urteilInDerUebung(rechts);
+            } else {
+                m.richtig += rechts;
+                m.falsch += !rechts;
+                m.bewertet = true;
+            }
+            EXPECT_EQ(form->Shape1.brushColor(), rechts ? clLime : clRed);
+        }
+        return "ok " + text.substr(0, 40);
+    }
+
+    // A right answer as the student gives it: the points of a parabola to mark clicked, any
+    // other exercise's solution typed.
+    std::string okRichtig()
+    {
+        if (const auto *a = dynamic_cast<const Tmarkieren *>(form->aufgabe.get()))
+            for (const TPixelpunkt q : punkteAufDerParabel(*a))
+                QTest::mouseClick(form->Image1.widget(), Qt::LeftButton, {}, QPoint(q.x, q.y));
+        return ok(form->aufgabe->loesung);
+    }
+
     std::string schritt1()
     {
+        // In a round the student mostly practises, so that a round ends by itself now and then.
+        if (m.uebt && chance(0.6)) {
+            if (form->bt_ok.enabled())
+                return "practice: " + okRichtig();
+            if (form->bt_weiter.enabled())
+                return "practice: " + weiter();
+        }
         const int wahl = wuerfel(0, 999);
         if (wahl < 10) {
             TMenuItem *eintraege[] = {&form->N5Minuten1, &form->N10Minuten1, &form->N30Minuten1};
@@ -216,7 +337,7 @@ protected:
             return "test " + std::to_string(e.Tag);
         }
         if (wahl < 40) {
-            EXPECT_EQ(form->Aufgabentypen1.enabled(), !m.laufend);
+            EXPECT_EQ(form->Aufgabentypen1.enabled(), !m.laufend && !m.uebt);
             if (!form->Aufgabentypen1.enabled())
                 return "types (disabled)";
             schliesseModal(&dialog, [this] { kreuzeAn(); });
@@ -234,26 +355,10 @@ protected:
             form->Eingabehinweise1.click();
             return "hints";
         }
-        if (wahl < 200) {
-            if (form->bt_weiter.enabled())
-                weiterImModell();
-            klicke(form->bt_weiter);
-            return "weiter";
-        }
-        if (wahl < 450) {
-            const std::string text = zufallstext();
-            const bool offen = form->bt_ok.enabled();
-            form->Edit1.setText(text);
-            klicke(form->bt_ok);
-            if (offen && !form->aufgabe->ungueltig) {
-                const bool rechts = form->aufgabe->korrekt;
-                m.richtig += rechts;
-                m.falsch += !rechts;
-                m.bewertet = true;
-                EXPECT_EQ(form->Shape1.brushColor(), rechts ? clLime : clRed);
-            }
-            return "ok " + text.substr(0, 40);
-        }
+        if (wahl < 200)
+            return weiter();
+        if (wahl < 450)
+            return ok(zufallstext());
         if (wahl < 500) {
             if (form->bt_ls.enabled())
                 werte();
@@ -281,18 +386,32 @@ protected:
             EXPECT_EQ(form->Auswertung1.enabled(), m.auswertbar);
             if (!form->Auswertung1.enabled())
                 return "review (disabled)";
-            schliesseModal(&auswertung, [this] {
+            bool ueben = false;
+            schliesseModal(&auswertung, [this, &ueben] {
                 EXPECT_EQ(auswertung.Liste->model()->rowCount(), m.gestellt);
-                EXPECT_EQ(auswertung.lb_punkte->text().toStdString(), form->lb_punkte.caption());
+                // The test's score, also during a round.
+                EXPECT_EQ(auswertung.lb_punkte->text().toStdString(),
+                    punktestandText(m.richtig, m.richtig + m.falsch));
+                EXPECT_EQ(auswertung.bt_ueben->isEnabled(), m.falsch > 0);
                 if (chance(0.5))
                     QTest::mouseClick(auswertung.cb_nurFalsche, Qt::LeftButton);
                 if (chance(0.2))
                     QTest::mouseClick(auswertung.bt_pdf, Qt::LeftButton);
+                if (auswertung.bt_ueben->isEnabled() && chance(0.8)) {
+                    ueben = true;
+                    QTest::mouseClick(auswertung.bt_ueben, Qt::LeftButton);
+                }
             });
+            const std::string punkte = form->lb_punkte.caption(), zeit = form->lb_zeit.caption();
             form->Auswertung1.click();
             EXPECT_FALSE(auswertung.isVisible());
             ++auswertungen;
-            return "review";
+            if (!ueben)
+                return "review";
+            uebungImModell(punkte, zeit);
+            ++uebungen;
+            gestelltInDerUebung();
+            return "review, Fehler üben";
         }
         if (wahl < 560) {
             // Closing the window: asked only during a test, and "Nein" keeps it open.
@@ -357,11 +476,22 @@ protected:
         EXPECT_EQ(form->richtig, m.richtig) << aktion;
         EXPECT_EQ(form->falsch, m.falsch) << aktion;
         EXPECT_EQ(static_cast<bool>(form->aufgabe), m.aufgabeDa) << aktion;
-        EXPECT_EQ(form->bt_ok.enabled(), m.laufend && m.aufgabeDa && !m.bewertet) << aktion;
-        EXPECT_EQ(form->bt_ls.enabled(), m.laufend && m.aufgabeDa) << aktion;
-        EXPECT_EQ(form->bt_weiter.enabled(), m.laufend) << aktion;
-        EXPECT_EQ(form->bt_abbruch.enabled(), m.laufend) << aktion;
-        EXPECT_EQ(form->Aufgabentypen1.enabled(), !m.laufend) << aktion;
+        const bool aktiv = m.laufend || m.uebt;
+        EXPECT_EQ(form->bt_ok.enabled(), aktiv && m.aufgabeDa && !m.bewertet) << aktion;
+        EXPECT_EQ(form->bt_ls.enabled(), aktiv && m.aufgabeDa) << aktion;
+        EXPECT_EQ(form->bt_weiter.enabled(), aktiv) << aktion;
+        EXPECT_EQ(form->bt_abbruch.enabled(), aktiv) << aktion;
+        EXPECT_EQ(form->Aufgabentypen1.enabled(), !aktiv) << aktion;
+        EXPECT_EQ(form->uebt(), m.uebt) << aktion;
+        EXPECT_EQ(static_cast<int>(mitteilungen.size()), uebungsEnden) << aktion;
+        if (m.uebt) {
+            EXPECT_EQ(form->lb_zeit.caption(), "Übung") << aktion;
+            EXPECT_EQ(form->lb_punkte.caption(), punktestandText(m.uRichtig, m.uBewertet))
+                << aktion;
+        } else if (m.uebungsaufgabe) {
+            EXPECT_EQ(form->lb_zeit.caption(), m.testZeit) << aktion;
+            EXPECT_EQ(form->lb_punkte.caption(), m.testPunkte) << aktion;
+        }
         EXPECT_EQ(form->Auswertung1.enabled(), m.auswertbar) << aktion;
         EXPECT_EQ(form->Timer1.enabled(), m.uhrAn) << aktion;
         EXPECT_EQ(form->bt_vorrechnen.visible(), form->aufgabe && form->aufgabe->zeilenzahl > 0)
@@ -373,7 +503,7 @@ protected:
         EXPECT_EQ(form->protokoll.bewertet(), form->richtig + form->falsch) << aktion;
         EXPECT_EQ(static_cast<int>(form->protokoll.aufgaben().size()), m.gestellt) << aktion;
         const int gesamt = m.richtig + m.falsch;
-        if (gesamt > 0) {
+        if (gesamt > 0 && !m.uebt) {
             EXPECT_EQ(
                 form->lb_punkte.caption(), std::to_string(m.richtig) + ":" + std::to_string(gesamt))
                 << aktion;
@@ -406,6 +536,13 @@ protected:
     int uhrEnden = 0; // tests ended by the clock
     int auswertungen = 0; // reviews opened
     int fragen = 0; // close questions asked
+    int uebungen = 0; // practice rounds started
+    int uebungsEnden = 0; // rounds ended by themselves
+    std::vector<std::string> mitteilungen;
+    TMitteilungsfang mitteilungsfang {[this](const std::string &text, const std::string &) {
+        EXPECT_EQ(text, "Alle Aufgabenarten zweimal hintereinander richtig. Gut gemacht!");
+        mitteilungen.push_back(text);
+    }};
 };
 
 TEST_P(Zufallssitzung, WindowAgreesWithTheActionsAfterEveryStep)
@@ -430,9 +567,12 @@ TEST_P(Zufallssitzung, WindowAgreesWithTheActionsAfterEveryStep)
     EXPECT_GT(uhrEnden, 0);
     EXPECT_GT(auswertungen, 0);
     EXPECT_GT(fragen, 0);
+    EXPECT_GT(uebungen, 0);
+    EXPECT_GT(uebungsEnden, 0);
     std::printf("%d exercises, %d scorings, %d tests ended by the clock, %zu empty selections, "
-                "%d reviews, %d close questions\n",
-        erzeugt, bewertungen, uhrEnden, warnungen.size(), auswertungen, fragen);
+                "%d reviews, %d close questions, %d practice rounds (%d ended by themselves)\n",
+        erzeugt, bewertungen, uhrEnden, warnungen.size(), auswertungen, fragen, uebungen,
+        uebungsEnden);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keime, Zufallssitzung, ::testing::ValuesIn(keime()));

@@ -281,6 +281,39 @@ TEST_F(Rueckblick, OnlyWrongShowsEverythingButTheRightAnswers)
     EXPECT_EQ(fenster.lb_anzahl->text(), "0 von 1 Aufgabe");
 }
 
+// "Fehler üben" is there for a test with anything but right answers and exercises left open;
+// it closes the window with the choice for the main window.
+TEST_F(Rueckblick, FehlerUebenIsOfferedWhereSomethingWasNotRight)
+{
+    for (const auto &[urteil, angeboten] :
+        {std::pair {TUrteil::falsch, true}, std::pair {TUrteil::loesungAngezeigt, true},
+            std::pair {TUrteil::loesungswegAngezeigt, true},
+            std::pair {TUrteil::uebersprungen, true}, std::pair {TUrteil::richtig, false},
+            std::pair {TUrteil::nichtBewertet, false}}) {
+        TTestprotokoll p;
+        p.beginne(300, {});
+        p.gestellt(23, "y-Werte", 3, {"?"}, "1");
+        p.bewertet(TUrteil::richtig, 5);
+        p.verlassen({});
+        p.gestellt(13, "Scheitelpunkt bestimmen", 2, {"?"}, "2");
+        if (urteil != TUrteil::nichtBewertet)
+            p.bewertet(urteil, 9);
+        p.beende(300, {});
+        fenster.fuelle(p);
+        EXPECT_EQ(fenster.bt_ueben->isEnabled(), angeboten) << inWorten(urteil);
+        EXPECT_EQ(fenster.bt_ueben->text().toStdString(), "&Fehler üben");
+    }
+    spieleTest();
+    fenster.fuelle(form->protokoll);
+    fenster.show();
+    QTest::mouseClick(fenster.bt_ueben, Qt::LeftButton);
+    EXPECT_FALSE(fenster.isVisible());
+    EXPECT_EQ(fenster.result(), QDialog::Accepted);
+    EXPECT_TRUE(fenster.uebenGewaehlt());
+    fenster.fuelle(form->protokoll);
+    EXPECT_FALSE(fenster.uebenGewaehlt()) << "each opening asks afresh";
+}
+
 TEST_F(Rueckblick, ThePictureOpensLargeOnClickAndOnEnter)
 {
     spieleTest();

@@ -29,6 +29,7 @@ struct TZustand
     // A question pane holds one empty line when it is new or cleared, as a text document does.
     std::vector<std::string> zeilen {""};
     bool an = false;
+    std::string beschreibung; // what a screen reader would read of it
 };
 
 std::map<const TSteuerelement *, TZustand> &zustaende()
@@ -94,6 +95,10 @@ void TSteuerelement::setWidth(int wert)
 void TSteuerelement::setHeight(int wert)
 {
     zustand(this).hoehe = wert;
+}
+std::string TSteuerelement::accessibleDescription() const
+{
+    return zustand(this).beschreibung;
 }
 void TSteuerelement::setBounds(int links, int oben, int breite, int hoehe)
 {
@@ -234,7 +239,7 @@ void TImage::setFadenkreuz(TPixelpunkt mitte)
 }
 void TImage::beschreibe(const std::string &text)
 {
-    zustand(this).text = text;
+    zustand(this).beschreibung = text;
 }
 void TImage::trenne()
 {

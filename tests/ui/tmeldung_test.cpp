@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace kelvora {
 namespace {
@@ -58,6 +60,41 @@ TEST(Frage, CatchersRestoreTheOneBeforeThem)
         EXPECT_TRUE(frageJaNein(nullptr, "?", "Kelvora"));
     }
     EXPECT_FALSE(fragefaenger());
+}
+
+// The two boxes with one OK button: the real box with its icon, closed by Enter, and each
+// catcher catching its own kind of box only.
+TEST(Meldung, WarningAndMessageShowTheirIconAndGoToTheirOwnCatcher)
+{
+    struct Art
+    {
+        void (*zeige)(QWidget *, const std::string &, const std::string &);
+        QMessageBox::Icon symbol;
+    };
+    for (const Art &art : {Art {zeigeWarnung, QMessageBox::Warning},
+             Art {zeigeMitteilung, QMessageBox::Information}}) {
+        bool gesehen = false;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            gesehen = true;
+            EXPECT_EQ(box->icon(), art.symbol);
+            EXPECT_EQ(box->text(), "Gut gemacht!");
+            EXPECT_EQ(box->windowTitle(), "Titel");
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        art.zeige(nullptr, "Gut gemacht!", "Titel");
+        EXPECT_TRUE(gesehen);
+    }
+    std::vector<std::string> warnungen, mitteilungen;
+    const TWarnungsfang w(
+        [&](const std::string &text, const std::string &) { warnungen.push_back(text); });
+    const TMitteilungsfang m(
+        [&](const std::string &text, const std::string &) { mitteilungen.push_back(text); });
+    zeigeWarnung(nullptr, "Achtung", "Titel");
+    zeigeMitteilung(nullptr, "Fertig", "Titel");
+    EXPECT_EQ(warnungen, std::vector<std::string> {"Achtung"});
+    EXPECT_EQ(mitteilungen, std::vector<std::string> {"Fertig"});
 }
 
 } // namespace
