@@ -1,7 +1,9 @@
 #include "app/start.h"
 
 #include "app/tform1.h"
+#ifndef _WIN32
 #include "app/txbildschirm.h"
+#endif
 #include "dialogs/taufgabentypen.h"
 #include "dialogs/tloesungsblatt.h"
 #include "ui/schrift.h"
@@ -24,6 +26,7 @@
 
 namespace kelvora {
 
+#ifndef _WIN32
 namespace {
 
 std::string umgebung(const char *name)
@@ -233,9 +236,18 @@ std::string bildschirmFehlt(const TStartumgebung &u)
           "Kelvora cannot open the display: the Qt platform \""
         + plattform + "\" finds no screen.\n";
 }
+#endif
 
 int starteProgramm(int argc, char **argv)
 {
+    std::optional<QApplication> app;
+#ifdef _WIN32
+    // Windows always has a screen, and Qt scales each monitor by the user's own setting there.
+    app.emplace(argc, argv);
+    // Windows has neither face of the layout: they come with the program.
+    ladeSchriften(
+        (QCoreApplication::applicationDirPath() + QStringLiteral("/fonts")).toStdString());
+#else
     const TStartumgebung u = startumgebung(argc, argv);
     // Without a display Qt's own message is cryptic; say plainly what is missing.
     if (u.plattform.empty() && u.anzeige.empty() && u.waylandAnzeige.empty()) {
@@ -263,7 +275,6 @@ int starteProgramm(int argc, char **argv)
             break;
         }
     }
-    std::optional<QApplication> app;
     // Some platforms start without a screen (the frame buffer without its device); Qt then
     // ends the process with abort() at the first window.
     auto starteQt = [&]() {
@@ -281,6 +292,7 @@ int starteProgramm(int argc, char **argv)
             starteQt();
         }
     }
+#endif
     QApplication::setApplicationName(QStringLiteral("Kelvora"));
     QApplication::setDesktopFileName(QStringLiteral("de.kelvora.Kelvora"));
     setzeProgrammschrift();

@@ -4,6 +4,10 @@
 
 namespace kelvora {
 
+#ifndef _WIN32
+// On X11 and Wayland the program chooses its own scale and says why it cannot open a display;
+// on Windows Qt's platform always has a screen and scales by the user's setting.
+
 // The whole-number scale for a screen's free area: the window with its frame and menu fits.
 int massstabFuer(int breite, int hoehe);
 
@@ -35,10 +39,11 @@ std::string xServerFehlt(const TStartumgebung &u);
 std::string plattformFehlt(const TStartumgebung &u);
 // The message for a platform that starts but finds no screen.
 std::string bildschirmFehlt(const TStartumgebung &u);
+#endif
 
 // Program start: the main window with the exercise-type dialog and the solution sheet (the hints
 // and the review window are made when first opened), then the event loop. Returns 2 when there
-// is no display to show the window on.
+// is no display to show the window on (X11 and Wayland).
 int starteProgramm(int argc, char **argv);
 
 } // namespace kelvora

@@ -100,7 +100,11 @@ TZeitpunkt jetzt()
 {
     const std::time_t t = std::time(nullptr);
     std::tm lokal {};
+#ifdef _WIN32
+    localtime_s(&lokal, &t);
+#else
     localtime_r(&t, &lokal);
+#endif
     return {lokal.tm_year + 1900, lokal.tm_mon + 1, lokal.tm_mday, lokal.tm_hour, lokal.tm_min};
 }
 

@@ -3,6 +3,8 @@
 #include "ui/qttext.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
 
 #include <algorithm>
 
@@ -51,6 +53,20 @@ int pixelFuerPunkte(int punkte)
 QFont fensterschrift()
 {
     return schrift("MS Sans Serif", 11);
+}
+
+std::vector<std::string> ladeSchriften(const std::string &ordner)
+{
+    std::vector<std::string> familien;
+    const QDir d(qs(ordner));
+    for (const QString &datei : d.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name)) {
+        // A damaged file gives -1, which names no family.
+        const int id = QFontDatabase::addApplicationFont(d.filePath(datei));
+        for (const QString &f : QFontDatabase::applicationFontFamilies(id))
+            if (std::find(familien.begin(), familien.end(), ss(f)) == familien.end())
+                familien.push_back(ss(f));
+    }
+    return familien;
 }
 
 void setzeProgrammschrift()

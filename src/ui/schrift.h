@@ -4,6 +4,7 @@
 #include <QFont>
 
 #include <string>
+#include <vector>
 
 namespace kelvora {
 
@@ -22,6 +23,10 @@ int pixelFuerPunkte(int punkte);
 
 // The window font, "MS Sans Serif" of 11 pixels.
 QFont fensterschrift();
+
+// Makes the faces of the font files in `ordner` (*.ttf) known to the application, for a system
+// that lacks them. Returns the families loaded, in order, each once.
+std::vector<std::string> ladeSchriften(const std::string &ordner);
 
 // Makes the window font the application's, for windows and boxes that set none of their own.
 void setzeProgrammschrift();

@@ -3,6 +3,20 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
+#ifdef _WIN32
+namespace kelvora {
+
+// Windows has no SIGHUP and ends a session with window messages, which Qt answers itself.
+TSignalwache::TSignalwache() = default;
+TSignalwache::~TSignalwache() = default;
+
+bool TSignalwache::beendenVerlangt()
+{
+    return false;
+}
+
+} // namespace kelvora
+#else
 #include <atomic>
 #include <cassert>
 #include <cerrno>
@@ -82,3 +96,4 @@ bool TSignalwache::beendenVerlangt()
 }
 
 } // namespace kelvora
+#endif

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -389,16 +390,29 @@ private:
     QByteArray alt, altKonfig;
 };
 
+// The documents folder the program should start in, with the test's home folder: on Windows
+// the user's own, which does not follow HOME.
+QString dokumente([[maybe_unused]] const Heimordner &heim)
+{
+#ifdef _WIN32
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+#else
+    return heim.ort.filePath(QStringLiteral("Documents"));
+#endif
+}
+
 TEST_F(Rueckblick, SavesThePdfWhereTheUserSaysStartingInTheDocumentsFolder)
 {
+#ifndef _WIN32
     {
         // Made before the call: the operands of EXPECT_EQ have no order of evaluation.
         const Heimordner ohne(false);
         EXPECT_EQ(TAuswertung::vorschlagsordner(), ohne.ort.path().toStdString())
             << "without a documents folder, the home folder";
     }
+#endif
     Heimordner heim(true);
-    EXPECT_EQ(TAuswertung::vorschlagsordner(), heim.ort.filePath("Documents").toStdString());
+    EXPECT_EQ(TAuswertung::vorschlagsordner(), dokumente(heim).toStdString());
     spieleTest();
     fenster.fuelle(form->protokoll);
     fenster.show();
@@ -413,8 +427,7 @@ TEST_F(Rueckblick, SavesThePdfWhereTheUserSaysStartingInTheDocumentsFolder)
     // Cancelled: nothing is written.
     QTest::mouseClick(fenster.bt_pdf, Qt::LeftButton);
     const TZeitpunkt t = form->protokoll.beginn();
-    EXPECT_EQ(
-        vorschlag, heim.ort.filePath(QStringLiteral("Documents/")).toStdString() + dateiname(t));
+    EXPECT_EQ(vorschlag, (dokumente(heim) + QStringLiteral("/")).toStdString() + dateiname(t));
     EXPECT_TRUE(QDir(heim.ort.filePath("Documents")).isEmpty());
     EXPECT_TRUE(fenster.lb_status->text().isEmpty());
 

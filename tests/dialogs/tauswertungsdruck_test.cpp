@@ -12,11 +12,13 @@
 #include <functional>
 #include <tuple>
 
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 namespace kelvora::test {
 namespace {
@@ -296,8 +298,12 @@ TEST_F(Druck, SchreibgeschuetzterOrdnerSaysSoAndLeavesNoFile)
     if (const char *nurLesen = std::getenv("KELVORA_SCHREIBGESCHUETZTER_ORDNER")) {
         ordner = QString::fromUtf8(nurLesen);
     } else {
+#ifdef _WIN32
+        GTEST_SKIP() << "a folder's read-only attribute does not stop writing on Windows";
+#else
         if (geteuid() == 0)
             GTEST_SKIP() << "root writes into any folder; needs a read-only file system";
+#endif
         ordner = pfad("gesperrt");
         ASSERT_TRUE(QDir(ort.path()).mkdir(QStringLiteral("gesperrt")));
         ASSERT_TRUE(QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
@@ -312,6 +318,9 @@ TEST_F(Druck, SchreibgeschuetzterOrdnerSaysSoAndLeavesNoFile)
     QFile::setPermissions(
         ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
+
+#ifndef _WIN32
+// Named pipes, sockets and device nodes are Linux's; so are links anybody may make.
 
 // What lies at a path, as far as a save could change it: the entry itself, not a link's target.
 struct Eintrag
@@ -461,6 +470,8 @@ TEST_F(Druck, ADeviceNodeIsNeverReplaced)
             + "“ gibt es dort schon eine Gerätedatei." + nurDateien);
     EXPECT_EQ(eintrag(geraet), vorher);
 }
+
+#endif
 
 } // namespace
 } // namespace kelvora::test

@@ -1,13 +1,18 @@
 #pragma once
 
-#include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#ifdef _WIN32
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+#else
+#include <QFile>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -15,58 +20,130 @@
 #include <unistd.h>
 
 extern char **environ;
+#endif
+
+#include <string>
+#include <vector>
 
 namespace kelvora::test {
 
-// Runs a program of poppler-utils and returns what it writes to its standard output; a failure
-// to start it or a status other than 0 fails the test. Started with posix_spawn, not QProcess:
-// ThreadSanitizer of clang 14 stops at the clone() with which Qt starts a process.
-inline std::string ausgabeVon(const std::vector<QString> &befehl)
+// What one of poppler's programs did: whether it ended in time, its status and its output.
+struct TPopplerLauf
 {
-    std::vector<QByteArray> teile;
-    for (const QString &t : befehl)
-        teile.push_back(QFile::encodeName(t));
+    bool fertig = false;
+    int status = -1;
+    std::string ausgabe, fehler;
+};
+
+#ifndef _WIN32
+// Started with posix_spawn, not QProcess: ThreadSanitizer of clang 14 stops at the clone() with
+// which Qt starts a process. The error output goes to a file, so that no pipe fills up.
+inline TPopplerLauf poppler(const QString &programm, const QStringList &argumente)
+{
+    TPopplerLauf lauf;
+    std::vector<QByteArray> teile {QFile::encodeName(programm)};
+    for (const QString &a : argumente)
+        teile.push_back(QFile::encodeName(a));
     std::vector<char *> argv;
     for (QByteArray &t : teile)
         argv.push_back(t.data());
     argv.push_back(nullptr);
+    QTemporaryDir ort;
+    const QByteArray fehlerdatei = QFile::encodeName(ort.filePath(QStringLiteral("fehler")));
     int rohr[2];
-    if (pipe2(rohr, O_CLOEXEC) != 0) {
-        ADD_FAILURE() << "no pipe";
-        return {};
-    }
+    if (pipe2(rohr, O_CLOEXEC) != 0)
+        return lauf;
     posix_spawn_file_actions_t umleitung;
     posix_spawn_file_actions_init(&umleitung);
     posix_spawn_file_actions_adddup2(&umleitung, rohr[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(
+        &umleitung, STDERR_FILENO, fehlerdatei.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = 0;
-    const int fehler = posix_spawnp(&pid, argv[0], &umleitung, nullptr, argv.data(), environ);
+    const bool gestartet
+        = posix_spawnp(&pid, argv[0], &umleitung, nullptr, argv.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&umleitung);
     close(rohr[1]);
-    std::string ausgabe;
     char puffer[65536];
-    for (ssize_t n; fehler == 0 && (n = read(rohr[0], puffer, sizeof puffer)) != 0;)
+    for (ssize_t n; gestartet && (n = read(rohr[0], puffer, sizeof puffer)) != 0;)
         if (n > 0)
-            ausgabe.append(puffer, static_cast<std::size_t>(n));
+            lauf.ausgabe.append(puffer, static_cast<std::size_t>(n));
     close(rohr[0]);
-    int status = -1;
-    if (fehler == 0)
-        waitpid(pid, &status, 0);
-    EXPECT_EQ(fehler, 0) << teile[0].constData() << " does not start";
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << teile[0].constData() << ": status " << status;
-    return ausgabe;
+    int status = 0;
+    lauf.fertig = gestartet && waitpid(pid, &status, 0) == pid && WIFEXITED(status);
+    lauf.status = lauf.fertig ? WEXITSTATUS(status) : -1;
+    QFile fehler(QString::fromLocal8Bit(fehlerdatei));
+    if (fehler.open(QIODevice::ReadOnly))
+        lauf.fehler = fehler.readAll().toStdString();
+    return lauf;
 }
+#else
+// Under Wine, the Linux path of a Windows one: each drive is a link in the prefix's dosdevices
+// folder (the test runner names it in KELVORA_WINE_LAUFWERKE).
+inline QString linuxPfad(const QString &pfad)
+{
+    const QString p = QDir::fromNativeSeparators(pfad);
+    return qEnvironmentVariable("KELVORA_WINE_LAUFWERKE") + QStringLiteral("/")
+        + p.left(2).toLower() + p.mid(2);
+}
+
+// Poppler runs on the Linux side: Wine starts a Linux program but cannot wait for it or read its
+// output, so a script writes the output into files, the status last, and the test waits for that.
+inline TPopplerLauf poppler(const QString &programm, const QStringList &argumente)
+{
+    TPopplerLauf lauf;
+    if (qEnvironmentVariableIsEmpty("KELVORA_WINE_LAUFWERKE")) {
+        ADD_FAILURE() << "poppler's programs are reached only from Wine";
+        return lauf;
+    }
+    QTemporaryDir ort;
+    auto wort = [](const QString &w) {
+        return QStringLiteral("'")
+            + QString(w).replace(QStringLiteral("'"), QStringLiteral("'\\''"))
+            + QStringLiteral("'");
+    };
+    QString befehl = programm;
+    for (const QString &a : argumente)
+        befehl += QStringLiteral(" ")
+            + wort(a.size() > 2 && a[1] == QLatin1Char(':') ? linuxPfad(a) : a);
+    const QString aus = ort.filePath(QStringLiteral("aus")),
+                  fehler = ort.filePath(QStringLiteral("fehler")),
+                  status = ort.filePath(QStringLiteral("status"));
+    QFile skript(ort.filePath(QStringLiteral("lauf.sh")));
+    if (!skript.open(QIODevice::WriteOnly))
+        return lauf;
+    skript.write(
+        QStringLiteral("%1 >%2 2>%3\necho $? >%4.neu\nmv %4.neu %4\n")
+            .arg(befehl, wort(linuxPfad(aus)), wort(linuxPfad(fehler)), wort(linuxPfad(status)))
+            .toUtf8());
+    skript.close();
+    if (!QProcess::startDetached(QStringLiteral("/bin/sh"), {linuxPfad(skript.fileName())}))
+        return lauf;
+    for (QDeadlineTimer frist(30000); !QFile::exists(status) && !frist.hasExpired();)
+        QThread::msleep(5);
+    auto lies = [](const QString &datei) {
+        QFile f(datei);
+        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+    };
+    lauf.fertig = QFile::exists(status);
+    lauf.status = lauf.fertig ? std::stoi(lies(status)) : -1;
+    lauf.ausgabe = lies(aus);
+    lauf.fehler = lies(fehler);
+    return lauf;
+}
+#endif
 
 // The text of a PDF as pdftotext reads it, of one page (from 1) or of all (0).
 inline std::string pdfText(const QString &pfad, int seite = 0)
 {
-    std::vector<QString> befehl {QStringLiteral("pdftotext")};
+    QStringList argumente;
     if (seite > 0)
-        befehl.insert(befehl.end(),
-            {QStringLiteral("-f"), QString::number(seite), QStringLiteral("-l"),
-                QString::number(seite)});
-    befehl.insert(befehl.end(), {pfad, QStringLiteral("-")});
-    return ausgabeVon(befehl);
+        argumente << QStringLiteral("-f") << QString::number(seite) << QStringLiteral("-l")
+                  << QString::number(seite);
+    argumente << pfad << QStringLiteral("-");
+    const TPopplerLauf p = poppler(QStringLiteral("pdftotext"), argumente);
+    EXPECT_TRUE(p.fertig) << "pdftotext";
+    EXPECT_EQ(p.status, 0) << p.fehler;
+    return p.ausgabe;
 }
 
 // Page `seite` (from 1) as pdftoppm renders it at `dpi`.
@@ -74,9 +151,12 @@ inline QImage pdfSeite(const QString &pfad, int seite, int dpi)
 {
     QTemporaryDir ort;
     const QString ziel = ort.filePath(QStringLiteral("seite"));
-    ausgabeVon({QStringLiteral("pdftoppm"), QStringLiteral("-r"), QString::number(dpi),
-        QStringLiteral("-f"), QString::number(seite), QStringLiteral("-l"), QString::number(seite),
-        QStringLiteral("-png"), QStringLiteral("-singlefile"), pfad, ziel});
+    const TPopplerLauf p = poppler(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), QString::number(seite),
+            QStringLiteral("-l"), QString::number(seite), QStringLiteral("-png"),
+            QStringLiteral("-singlefile"), pfad, ziel});
+    EXPECT_TRUE(p.fertig) << "pdftoppm";
+    EXPECT_EQ(p.status, 0) << p.fehler;
     return QImage(ziel + QStringLiteral(".png"));
 }
 
