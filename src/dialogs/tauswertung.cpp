@@ -8,6 +8,7 @@
 #include "ui/qttext.h"
 #include "ui/tdateiwahl.h"
 #include "ui/tmeldung.h"
+#include "ui/tsignalwache.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -535,8 +536,13 @@ void TAuswertung::speichereAlsPdf()
         return;
     // A long test takes a moment to lay out: say so with the cursor.
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::string fehler = TAuswertungsdruck(protokoll).speichere(*pfad);
+    TAuswertungsdruck druck(protokoll);
+    // The session may end meanwhile: then the save gives up and the program quits at once.
+    druck.abbrechen = &TSignalwache::beendenVerlangt;
+    const std::string fehler = druck.speichere(*pfad);
     QApplication::restoreOverrideCursor();
+    if (TSignalwache::beendenVerlangt())
+        return;
     if (!fehler.empty()) {
         lb_status->clear();
         lb_status->setToolTip({});

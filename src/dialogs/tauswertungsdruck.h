@@ -4,6 +4,7 @@
 
 #include <QRectF>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,13 @@ public:
     explicit TAuswertungsdruck(const TTestprotokoll &protokoll);
 
     // Writes the PDF to `pfad` through a save file that only replaces the target once it is
-    // complete. Empty on success; otherwise the reason in German, and no file is left behind.
+    // complete; only a regular file or a new name is written to. Empty on success; otherwise the
+    // reason in German, and no file is left behind.
     std::string speichere(const std::string &pfad);
+
+    // Asked between exercises while the review is laid out and painted: once it says yes, the
+    // work stops and a save leaves nothing behind.
+    std::function<bool()> abbrechen;
 
     // Lays the review out on the device's pages and paints it.
     void drucke(QPagedPaintDevice &geraet);
@@ -40,6 +46,7 @@ public:
     const std::vector<TPlatz> &plaetze() const { return platz; }
 
 private:
+    bool abgebrochen() const { return abbrechen && abbrechen(); }
     const TTestprotokoll &protokoll;
     int seiten = 0;
     std::vector<TPlatz> platz;

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -67,6 +68,34 @@ Ablage &ablage()
     return a;
 }
 
+// Debian's Qt is built without ThreadSanitizer, which then does not see the lock of the thread
+// pool's queue. It is told what the queue guarantees: everything before a task was queued
+// happens before the task runs.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define KELVORA_TSAN
+#endif
+#endif
+#if defined(__SANITIZE_THREAD__) && !defined(KELVORA_TSAN)
+#define KELVORA_TSAN
+#endif
+#ifdef KELVORA_TSAN
+extern "C" void __tsan_acquire(void *adresse);
+extern "C" void __tsan_release(void *adresse);
+char warteschlange;
+void eingereiht()
+{
+    __tsan_release(&warteschlange);
+}
+void begonnen()
+{
+    __tsan_acquire(&warteschlange);
+}
+#else
+void eingereiht() { }
+void begonnen() { }
+#endif
+
 // Pictures are packed one after the other on one thread of their own: it keeps up with the
 // quickest "weiter", and the other processors and their memory stay free. The thread goes
 // with the application, after finishing what is queued.
@@ -115,6 +144,36 @@ QImage kompakt(const QImage &bild)
     return bild.convertToFormat(QImage::Format_Indexed8, farben, Qt::ThresholdDither);
 }
 
+// One picture to pack into PNG bytes, on the packer's thread.
+class Packauftrag : public QRunnable
+{
+public:
+    Packauftrag(QImage bild, std::promise<std::string> png)
+        : kopie(std::move(bild))
+        , versprechen(std::move(png))
+    { }
+
+    void run() override
+    {
+        begonnen();
+        QByteArray bytes;
+        QBuffer ziel(&bytes);
+        ziel.open(QIODevice::WriteOnly);
+        // A light deflate: a third of the time of the default for a third more bytes.
+        QImageWriter schreiber(&ziel, "png");
+        schreiber.setQuality(70);
+        schreiber.write(kompakt(kopie));
+        // The buffer serves again once nobody else holds the pixels.
+        if (kopie.isDetached())
+            ablage().gib(std::move(kopie));
+        versprechen.set_value(std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
+    }
+
+private:
+    QImage kopie;
+    std::promise<std::string> versprechen;
+};
+
 } // namespace
 
 TBild::TBild() = default;
@@ -133,23 +192,14 @@ TBild TBild::von(const QImage &bild)
     daten->pixelverhaeltnis = bild.devicePixelRatio();
     daten->breite = static_cast<int>(std::lround(bild.width() / daten->pixelverhaeltnis));
     daten->hoehe = static_cast<int>(std::lround(bild.height() / daten->pixelverhaeltnis));
-    auto versprechen = std::make_shared<std::promise<std::string>>();
-    daten->png = versprechen->get_future().share();
+    std::promise<std::string> versprechen;
+    daten->png = versprechen.get_future().share();
     // The copy shares the pixels; whoever draws on them detaches first, so the worker reads a
     // picture nobody changes.
-    packer().start([kopie = bild, versprechen]() mutable {
-        QByteArray bytes;
-        QBuffer ziel(&bytes);
-        ziel.open(QIODevice::WriteOnly);
-        // A light deflate: a third of the time of the default for a third more bytes.
-        QImageWriter schreiber(&ziel, "png");
-        schreiber.setQuality(70);
-        schreiber.write(kompakt(kopie));
-        // The buffer serves again once nobody else holds the pixels.
-        if (kopie.isDetached())
-            ablage().gib(std::move(kopie));
-        versprechen->set_value(std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
-    });
+    auto auftrag = std::make_unique<Packauftrag>(bild, std::move(versprechen));
+    eingereiht();
+    // The pool owns the task from here and deletes it once it has run.
+    packer().start(auftrag.release());
     ergebnis.d = std::move(daten);
     return ergebnis;
 }
