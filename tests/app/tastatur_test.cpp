@@ -62,9 +62,12 @@ TEST_F(Tastatur, ReviewWithoutMouse)
 {
     TAuswertung fenster(form.get());
     form->Auswertung = &fenster;
+    // A wrong answer, so that "Fehler üben" is enabled and in the tab chain.
+    zufallsquelleSaeen(25);
     stelle(23);
-    QTest::keyClicks(form->Edit1.widget(), "1");
+    QTest::keyClicks(form->Edit1.widget(), "1000");
     taste(Qt::Key_Return);
+    ASSERT_EQ(urteil(), Urteil::falsch);
     form->bt_abbruch.click();
     ASSERT_TRUE(form->Auswertung1.enabled());
     bool gesehen = false;
