@@ -12,6 +12,8 @@ pakete=(
   xvfb xauth x11-utils xdotool dbus-x11 at-spi2-core python3-pyatspi
   fonts-dejavu-core fonts-liberation2 fonts-freefont-ttf desktop-file-utils appstream dpkg-dev file poppler-utils
   libxcb1-dev libxcb-randr0-dev x11-xserver-utils lintian
+  # a FUSE-mounted exFAT image for the save that a signal ends (tests/app/beenden_beim_speichern.sh)
+  exfatprogs exfat-fuse fuse3
 )
 # A stage script may need more: its packages come as arguments.
 pakete+=("$@")

@@ -7,6 +7,7 @@
 #include "dialogs/taufgabentypen.h"
 #include "dialogs/tloesungsblatt.h"
 #include "ui/schrift.h"
+#include "ui/tsignalwache.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -131,6 +132,14 @@ public:
     TPlattformwache(const TPlattformwache &) = delete;
     TPlattformwache &operator=(const TPlattformwache &) = delete;
 
+    // Ends the process as a platform that cannot start does: the program's words, none of
+    // Qt's, and nothing of the half-started platform is torn down.
+    [[noreturn]] static void gibAuf(const std::string &meldung)
+    {
+        std::fputs(meldung.c_str(), stderr);
+        std::_Exit(2);
+    }
+
 private:
     struct TGehalten
     {
@@ -142,10 +151,8 @@ private:
 
     static void fange(QtMsgType art, const QMessageLogContext &ort, const QString &nachricht)
     {
-        if (art == QtFatalMsg) {
-            std::fputs(text.c_str(), stderr);
-            std::_Exit(2);
-        }
+        if (art == QtFatalMsg)
+            gibAuf(text);
         gehalten.push_back({art, ort.file ? ort.file : "", ort.function ? ort.function : "",
             ort.category ? ort.category : "", ort.line, nachricht});
     }
@@ -194,12 +201,18 @@ std::string xServerFehlt(const TStartumgebung &u)
         + u.anzeige + ": no X server answers there, or it does not admit Kelvora.\n";
 }
 
-std::string plattformFehlt(const TStartumgebung &u)
+// The name of the platform Qt starts, without its options ("linuxfb:fb=/dev/fb1").
+std::string plattformName(const TStartumgebung &u)
 {
     // Without a choice Qt starts Wayland where its plugin is there, X otherwise.
-    std::string plattform = u.plattform;
-    if (plattform.empty())
-        plattform = waylandSitzung(u) && u.waylandModul ? "wayland" : "xcb";
+    if (u.plattform.empty())
+        return waylandSitzung(u) && u.waylandModul ? "wayland" : "xcb";
+    return u.plattform.substr(0, u.plattform.find(':'));
+}
+
+std::string plattformFehlt(const TStartumgebung &u)
+{
+    const std::string plattform = plattformName(u);
     if (plattform.starts_with("xcb"))
         return xServerFehlt(u);
     std::string anzeige;
@@ -213,6 +226,15 @@ std::string plattformFehlt(const TStartumgebung &u)
         + de + ": the Qt platform \"" + plattform
         + "\" does not start. Is its plugin missing (for Wayland the package qt6-wayland), or "
           "does the session not answer?\n";
+}
+
+std::string bildschirmFehlt(const TStartumgebung &u)
+{
+    const std::string plattform = plattformName(u);
+    return "Kelvora kann die Anzeige nicht öffnen: Die Qt-Plattform „" + plattform
+        + "“ findet keinen Bildschirm.\n"
+          "Kelvora cannot open the display: the Qt platform \""
+        + plattform + "\" finds no screen.\n";
 }
 #endif
 
@@ -253,18 +275,21 @@ int starteProgramm(int argc, char **argv)
             break;
         }
     }
-    const std::string fehlt = plattformFehlt(u);
-    {
-        TPlattformwache wache(fehlt);
+    // Some platforms start without a screen (the frame buffer without its device); Qt then
+    // ends the process with abort() at the first window.
+    auto starteQt = [&]() {
+        const TPlattformwache wache(plattformFehlt(u));
         app.emplace(argc, argv);
-    }
+        if (QGuiApplication::screens().isEmpty())
+            TPlattformwache::gibAuf(bildschirmFehlt(u));
+    };
+    starteQt();
     // Only where the screen could not be read before: start once more with the scale.
     if (weg == TMassstabWeg::probestart) {
         if (const int k = massstabVonQt(); k > 1) {
             app.reset();
             setzeMassstab(k);
-            TPlattformwache wache(fehlt);
-            app.emplace(argc, argv);
+            starteQt();
         }
     }
 #endif
@@ -279,6 +304,7 @@ int starteProgramm(int argc, char **argv)
             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtDeutsch);
 
+    const TSignalwache signale;
     TForm1 form;
     TAufgabentypen aufgabentypen(&form);
     Tloesungsblatt loesungsblatt(&form);

@@ -37,6 +37,8 @@ TMassstabWeg massstabWeg(const TStartumgebung &u);
 // Qt's platform does not start at all.
 std::string xServerFehlt(const TStartumgebung &u);
 std::string plattformFehlt(const TStartumgebung &u);
+// The message for a platform that starts but finds no screen.
+std::string bildschirmFehlt(const TStartumgebung &u);
 #endif
 
 // Program start: the main window with the exercise-type dialog and the solution sheet (the hints

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -21,16 +22,25 @@ struct TFrei
 };
 template<class T> using TAntwort = std::unique_ptr<T, TFrei>;
 
+// The far edges are summed in a wider type: a rectangle may come from anybody on the display.
 TRechteck schnitt(const TRechteck &a, const TRechteck &b)
 {
-    const int x1 = std::max(a.x, b.x);
-    const int y1 = std::max(a.y, b.y);
-    const int x2 = std::min(a.x + a.breite, b.x + b.breite);
-    const int y2 = std::min(a.y + a.hoehe, b.y + b.hoehe);
+    using L = long long;
+    const L x1 = std::max(a.x, b.x);
+    const L y1 = std::max(a.y, b.y);
+    const L x2 = std::min(L {a.x} + a.breite, L {b.x} + b.breite);
+    const L y2 = std::min(L {a.y} + a.hoehe, L {b.y} + b.hoehe);
     if (x2 <= x1 || y2 <= y1)
         return {};
-    return {x1, y1, x2 - x1, y2 - y1};
+    return {static_cast<int>(x1), static_cast<int>(y1),
+        static_cast<int>(std::min<L>(x2 - x1, INT_MAX)),
+        static_cast<int>(std::min<L>(y2 - y1, INT_MAX))};
 }
+
+// X places monitors with 16-bit signed positions and 16-bit sizes: every edge a monitor can
+// have lies within these bounds.
+constexpr long long xKanteMin = INT16_MIN;
+constexpr long long xKanteMax = INT16_MAX + UINT16_MAX;
 
 bool leer(const TRechteck &r)
 {
@@ -73,6 +83,23 @@ void TXBildschirm::freieFlaeche(bool arbeitsflaecheErzwingen, int &w, int &h) co
     const double faktor = std::max(1.0, xftDpi / 96.0);
     w = logisch(frei.breite, faktor);
     h = logisch(frei.hoehe, faktor);
+}
+
+TRechteck arbeitsflaecheAus(const std::array<std::uint32_t, 4> &werte)
+{
+    // From one start and a size to the two edges, each cut to X's bounds.
+    auto kanten = [](std::uint32_t start, std::uint32_t groesse, int &von, int &laenge) {
+        const long long s = static_cast<std::int32_t>(start);
+        const long long g = std::max(0, static_cast<std::int32_t>(groesse));
+        const long long a = std::clamp(s, xKanteMin, xKanteMax);
+        const long long b = std::clamp(s + g, xKanteMin, xKanteMax);
+        von = static_cast<int>(a);
+        laenge = static_cast<int>(b - a);
+    };
+    TRechteck r;
+    kanten(werte[0], werte[2], r.x, r.breite);
+    kanten(werte[1], werte[3], r.y, r.hoehe);
+    return r;
 }
 
 int xftDpiAus(std::string_view ressourcen)
@@ -156,8 +183,7 @@ TXAntwort frageXServer(TXBildschirm &b)
             xcb_get_property_reply(c.get(), arbeitFrage, nullptr));
         if (r && r->type == XCB_ATOM_CARDINAL && r->format == 32 && r->value_len >= 4) {
             const auto *w = static_cast<const std::uint32_t *>(xcb_get_property_value(r.get()));
-            b.arbeitsflaeche = TRechteck {static_cast<int>(w[0]), static_cast<int>(w[1]),
-                static_cast<int>(w[2]), static_cast<int>(w[3])};
+            b.arbeitsflaeche = arbeitsflaecheAus({w[0], w[1], w[2], w[3]});
         }
     }
     if (!mitRandr)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -48,6 +50,10 @@ enum class TXAntwort {
 
 // Connects to the display that DISPLAY names (as Qt's xcb platform does) and reads the screen.
 TXAntwort frageXServer(TXBildschirm &b);
+
+// The first rectangle of _NET_WORKAREA from its four numbers (x, y, width, height). Qt reads them
+// as signed; edges beyond X's coordinate space are cut to it, a negative size is empty.
+TRechteck arbeitsflaecheAus(const std::array<std::uint32_t, 4> &werte);
 
 // The value of "Xft.dpi" in the text of the RESOURCE_MANAGER property; 0 if it has none.
 int xftDpiAus(std::string_view ressourcen);

@@ -8,6 +8,7 @@
 #include "ui/qttext.h"
 #include "ui/tdateiwahl.h"
 #include "ui/tmeldung.h"
+#include "ui/tsignalwache.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -545,6 +546,8 @@ void TAuswertung::speichereAlsPdf()
         if (!pfad)
             return;
         TAuswertungsdruck druck(protokoll, {namensText(name), cb_nurFalsche->isChecked()});
+        // The session may end meanwhile: then the save gives up and the program quits at once.
+        druck.abbrechen = &TSignalwache::beendenVerlangt;
         // A long test takes a moment: its progress, with a way out that leaves no file.
         QProgressDialog fortschritt(QString::fromUtf8("Die Auswertung wird gespeichert …"),
             QStringLiteral("Abbrechen"), 0, 1, this);
@@ -558,6 +561,8 @@ void TAuswertung::speichereAlsPdf()
             return !fortschritt.wasCanceled();
         });
         fortschritt.reset();
+        if (TSignalwache::beendenVerlangt())
+            return;
         const QFileInfo ziel(qs(*pfad));
         if (druck.abgebrochen()) {
             status = QStringLiteral("Nicht gespeichert: abgebrochen.");

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -67,6 +68,58 @@ struct GesetzteReihe
     double abstandDavor = 0;
     double hoehe = 0;
 };
+
+std::string schonDa(const QString &pfad, const std::string &was)
+{
+    return "Unter dem Namen „" + QFileInfo(pfad).fileName().toStdString() + "“ gibt es dort schon "
+        + was + ".";
+}
+
+std::filesystem::path dateipfad(const QString &pfad)
+{
+    const QByteArray utf8 = pfad.toUtf8();
+    return std::u8string(utf8.begin(), utf8.end());
+}
+
+// Why nothing may be saved under the name: something other than a regular file is there. A save
+// file would put a regular file in the place of a pipe, a socket or a device node, and behind a
+// link it would replace the link's target, which the file dialog did not show. Empty when the
+// name is free or a regular file.
+std::string keineDatei(const QString &pfad)
+{
+    namespace fs = std::filesystem;
+    const fs::path p = dateipfad(pfad);
+    std::error_code fehler;
+    std::string was;
+    switch (fs::symlink_status(p, fehler).type()) {
+    case fs::file_type::none: // unreadable: the save file tells why
+    case fs::file_type::not_found:
+    case fs::file_type::regular:
+        return "";
+    case fs::file_type::directory:
+        return schonDa(pfad, "einen Ordner");
+    case fs::file_type::symlink: {
+        const std::u8string ziel = fs::read_symlink(p, fehler).u8string();
+        was = "eine Verknüpfung auf „" + std::string(ziel.begin(), ziel.end()) + "“";
+        break;
+    }
+    case fs::file_type::fifo:
+        was = "eine benannte Pipe";
+        break;
+    case fs::file_type::socket:
+        was = "einen Socket";
+        break;
+    case fs::file_type::block:
+    case fs::file_type::character:
+        was = "eine Gerätedatei";
+        break;
+    default:
+        was = "etwas, das keine Datei ist";
+        break;
+    }
+    return schonDa(pfad, was)
+        + " Kelvora speichert nur in eine gewöhnliche Datei oder unter einem neuen Namen.";
+}
 
 // The sheet in device units, the fonts of the review on it, and a line breaker for each font.
 struct Satz
@@ -454,8 +507,7 @@ std::string grund(const QString &pfad, const QFileDevice &datei)
     const QFileInfo ordner(ziel.absolutePath());
     const std::string ordnerName = "„" + ordner.absoluteFilePath().toStdString() + "“";
     if (ziel.isDir())
-        return "Unter dem Namen „" + ziel.fileName().toStdString()
-            + "“ gibt es dort schon einen Ordner.";
+        return schonDa(pfad, "einen Ordner");
     if (!ordner.exists())
         return "Den Ordner " + ordnerName + " gibt es nicht.";
     if (!ordner.isDir())
@@ -480,8 +532,10 @@ std::string TAuswertungsdruck::speichere(const std::string &pfad, const TFortsch
 {
     abbruch = false;
     const QString name = qs(pfad);
+    if (std::string nein = keineDatei(name); !nein.empty())
+        return nein;
     QSaveFile datei(name);
-    if (QFileInfo(name).isDir() || !datei.open(QIODevice::WriteOnly))
+    if (!datei.open(QIODevice::WriteOnly))
         return grund(name, datei);
     bool fertig = false;
     {
@@ -494,11 +548,14 @@ std::string TAuswertungsdruck::speichere(const std::string &pfad, const TFortsch
         schreiber.setTitle(qs(titel));
         fertig = drucke(schreiber, fortschritt);
     }
-    if (!fertig) {
-        // Nothing is left of it: the save file goes.
+    // Broken off, or something else lies at the name by now (laying out a long test takes a
+    // while): the save file goes at once, and whatever is at the name stays.
+    abbruch = !fertig || abbruchVerlangt();
+    if (std::string nein = abbruch ? "Das Speichern wurde abgebrochen." : keineDatei(name);
+        !nein.empty()) {
         datei.cancelWriting();
-        abbruch = true;
-        return "Das Speichern wurde abgebrochen.";
+        datei.commit();
+        return nein;
     }
     // Nothing replaces the target unless every byte was written.
     if (!datei.commit())
@@ -520,9 +577,12 @@ bool TAuswertungsdruck::drucke(QPagedPaintDevice &geraet, const TFortschritt &fo
     // Measure everything, then break it into pages, then paint.
     const Kopf kopf = kopfVon(s, protokoll, angaben);
     std::vector<Block> bloecke;
-    for (const TProtokollaufgabe &a : protokoll.aufgaben())
+    for (const TProtokollaufgabe &a : protokoll.aufgaben()) {
+        if (abbruchVerlangt())
+            return false;
         if (!angaben.nurNichtRichtige || a.nichtRichtig())
             bloecke.push_back(blockVon(s, a));
+    }
     const std::vector<std::pair<int, double>> ort = umbrechen(bloecke, kopf.hoehe, s);
     seiten = ort.empty() ? 1 : ort.back().first + 1;
 
@@ -531,6 +591,8 @@ bool TAuswertungsdruck::drucke(QPagedPaintDevice &geraet, const TFortschritt &fo
     platz.assign(bloecke.size(), TPlatz {});
     const int alle = static_cast<int>(bloecke.size());
     for (std::size_t i = 0; i < bloecke.size(); ++i) {
+        if (abbruchVerlangt())
+            return false;
         const auto [seite, oben] = ort[i];
         if (seite != (i == 0 ? 0 : ort[i - 1].first)) {
             geraet.newPage();

@@ -32,10 +32,15 @@ public:
     using TFortschritt = std::function<bool(int fertig, int alle)>;
 
     // Writes the PDF to `pfad` through a save file that only replaces the target once it is
-    // complete. Empty on success; otherwise the reason in German, and no file is left behind,
-    // also when `fortschritt` cancels (then abgebrochen() is true).
+    // complete; only a regular file or a new name is written to. Empty on success; otherwise the
+    // reason in German, and no file is left behind, also when `fortschritt` or `abbrechen`
+    // breaks it off (then abgebrochen() is true).
     std::string speichere(const std::string &pfad, const TFortschritt &fortschritt = {});
     bool abgebrochen() const { return abbruch; }
+
+    // Asked between exercises while the review is laid out and painted: once it says yes, the
+    // work stops and a save leaves nothing behind.
+    std::function<bool()> abbrechen;
 
     // Lays the review out on the device's pages and paints it; false when cancelled.
     bool drucke(QPagedPaintDevice &geraet, const TFortschritt &fortschritt = {});
@@ -57,6 +62,7 @@ public:
     static constexpr int bildDpi = 300;
 
 private:
+    bool abbruchVerlangt() const { return abbrechen && abbrechen(); }
     const TTestprotokoll &protokoll;
     TDruckangaben angaben;
     int seiten = 0;

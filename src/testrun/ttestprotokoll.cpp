@@ -6,6 +6,7 @@
 #include <array>
 #include <cassert>
 #include <ctime>
+#include <string_view>
 
 namespace kelvora {
 
@@ -24,21 +25,45 @@ std::string zweistellig(int n)
     return (n < 10 ? "0" : "") + std::to_string(n);
 }
 
+// The length in bytes of the control character (C0 or C1) or line or paragraph separator
+// (U+2028, U+2029; Qt's text layout breaks there too) that starts at `i`; 0 for any other
+// character. Only whole sequences from their lead byte match, so none is split.
+std::size_t steuerzeichen(std::string_view s, std::size_t i)
+{
+    const auto b = [&s](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    if (b(i) < 0x20 || b(i) == 0x7F)
+        return 1;
+    if (b(i) == 0xC2 && i + 1 < s.size() && b(i + 1) >= 0x80 && b(i + 1) <= 0x9F)
+        return 2;
+    if (b(i) == 0xE2 && i + 2 < s.size() && b(i + 1) == 0x80
+        && (b(i + 2) == 0xA8 || b(i + 2) == 0xA9))
+        return 3;
+    return 0;
+}
+
 // At most `max` bytes, cut where no UTF-8 sequence is split, with "…" when something was cut;
-// control characters as blanks, so that an answer stays one line of text.
+// control characters and line separators as blanks, so that an answer stays one line of text.
 std::string gekuerzt(const std::string &text, std::size_t max)
 {
-    std::string s = text.substr(0, std::min(text.size(), max));
-    if (s.size() < text.size()) {
-        std::size_t n = s.size();
+    std::string_view t = text;
+    if (t.size() > max) {
+        std::size_t n = max;
         while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
             --n;
-        s.resize(n);
-        s += "…";
+        t = t.substr(0, n);
     }
-    for (char &c : s)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = ' ';
+    std::string s;
+    s.reserve(t.size() + 3);
+    for (std::size_t i = 0; i < t.size();) {
+        if (const std::size_t n = steuerzeichen(t, i)) {
+            s += ' ';
+            i += n;
+        } else {
+            s += t[i++];
+        }
+    }
+    if (t.size() < text.size())
+        s += "…";
     return s;
 }
 

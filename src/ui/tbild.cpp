@@ -15,6 +15,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -113,6 +114,34 @@ Warteschlange &warteschlange()
     return w;
 }
 
+// Debian's Qt is built without ThreadSanitizer, which then does not see the lock of the thread
+// pool's queue. It is told what the queue guarantees: everything before a task was queued
+// happens before the task runs.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define KELVORA_TSAN
+#endif
+#endif
+#if defined(__SANITIZE_THREAD__) && !defined(KELVORA_TSAN)
+#define KELVORA_TSAN
+#endif
+#ifdef KELVORA_TSAN
+extern "C" void __tsan_acquire(void *adresse);
+extern "C" void __tsan_release(void *adresse);
+char eingereihtMarke;
+void eingereiht()
+{
+    __tsan_release(&eingereihtMarke);
+}
+void begonnen()
+{
+    __tsan_acquire(&eingereihtMarke);
+}
+#else
+void eingereiht() { }
+void begonnen() { }
+#endif
+
 // Pictures are packed on two threads of their own, one for each place of the queue above: two
 // keep up with the quickest "weiter", and the other processors and their memory stay free. The
 // threads go with the application, after finishing what is queued.
@@ -187,6 +216,38 @@ QImage kompakt(const QImage &bild)
     return palette;
 }
 
+// One picture to pack into PNG bytes, on the packer's thread.
+class Packauftrag : public QRunnable
+{
+public:
+    Packauftrag(QImage bild, std::promise<std::string> png)
+        : kopie(std::move(bild))
+        , versprechen(std::move(png))
+    { }
+
+    void run() override
+    {
+        begonnen();
+        QByteArray bytes;
+        QBuffer ziel(&bytes);
+        ziel.open(QIODevice::WriteOnly);
+        // A light deflate: a third of the time of the default for a third more bytes.
+        QImageWriter schreiber(&ziel, "png");
+        schreiber.setQuality(70);
+        schreiber.write(kompakt(kopie));
+        // The buffer serves again once nobody else holds the pixels.
+        if (kopie.isDetached())
+            ablage().gib(std::move(kopie));
+        kopie = QImage();
+        versprechen.set_value(std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
+        warteschlange().fertig();
+    }
+
+private:
+    QImage kopie;
+    std::promise<std::string> versprechen;
+};
+
 } // namespace
 
 TBild::TBild() = default;
@@ -211,26 +272,16 @@ TBild TBild::packe(const QImage &bild, std::shared_ptr<const TZeichnung> zeichnu
     daten->pixelverhaeltnis = bild.devicePixelRatio();
     daten->breite = static_cast<int>(std::lround(bild.width() / daten->pixelverhaeltnis));
     daten->hoehe = static_cast<int>(std::lround(bild.height() / daten->pixelverhaeltnis));
-    auto versprechen = std::make_shared<std::promise<std::string>>();
-    daten->png = versprechen->get_future().share();
+    std::promise<std::string> versprechen;
+    daten->png = versprechen.get_future().share();
     // The copy shares the pixels; whoever draws on them detaches first, so the worker reads a
     // picture nobody changes.
+    // A place in the queue first: at most two copies in full colour wait or are being packed.
     warteschlange().hinein();
-    packer().start([kopie = bild, versprechen]() mutable {
-        QByteArray bytes;
-        QBuffer ziel(&bytes);
-        ziel.open(QIODevice::WriteOnly);
-        // A light deflate: a third of the time of the default for a third more bytes.
-        QImageWriter schreiber(&ziel, "png");
-        schreiber.setQuality(70);
-        schreiber.write(kompakt(kopie));
-        // The buffer serves again once nobody else holds the pixels.
-        if (kopie.isDetached())
-            ablage().gib(std::move(kopie));
-        kopie = QImage();
-        versprechen->set_value(std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
-        warteschlange().fertig();
-    });
+    auto auftrag = std::make_unique<Packauftrag>(bild, std::move(versprechen));
+    eingereiht();
+    // The pool owns the task from here and deletes it once it has run.
+    packer().start(auftrag.release());
     ergebnis.d = std::move(daten);
     return ergebnis;
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real program in a real X window under Xvfb and waits for its window "Kelvora",
 # which on this 1920x1080 screen must come up at twice its size (at least 2 x 648 pixels).
-# Also checks that without any display, with a display where no X server answers and with a
-# platform that cannot start, the program says so in its own words and ends with status 2.
+# Also checks that without any display, with a display where no X server answers, with a
+# platform that cannot start and with one that finds no screen, the program says so in its own
+# words and ends with status 2, and that SIGTERM ends the program with status 0.
 set -u
 programm="$1"
 
@@ -38,6 +39,11 @@ erwarte_abbruch "Kelvora kann die Anzeige :$frei nicht öffnen" -u WAYLAND_DISPL
 # Wayland without Qt's plugin for it (or, where it is installed, without a compositor).
 erwarte_abbruch "Qt-Plattform „wayland“" DISPLAY=":$frei" QT_QPA_PLATFORM=wayland \
   WAYLAND_DISPLAY="kelvora-keine-$$"
+# A platform that starts but finds no screen: the frame buffer without a frame buffer device.
+erwarte_abbruch "Die Qt-Plattform „linuxfb“ findet keinen Bildschirm" \
+  QT_QPA_PLATFORM="linuxfb:fb=$tmp/kein-framebuffer"
+[ -e /dev/fb0 ] || erwarte_abbruch "Die Qt-Plattform „linuxfb“ findet keinen Bildschirm" \
+  QT_QPA_PLATFORM=linuxfb
 
 starte_xvfb 1920x1080
 env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR -u WAYLAND_DISPLAY "$programm" >"$tmp/prog.log" 2>&1 &
@@ -48,6 +54,13 @@ for _ in $(seq 150); do
     breite=$(xwininfo -name Kelvora | sed -n 's/^ *Width: //p')
     [ "$breite" -ge 1296 ] || { echo "window Kelvora is $breite pixels wide, not scaled"; exit 1; }
     echo "window Kelvora is up, $breite pixels wide"
+    # The session ends: the program quits by itself, as its window's close would.
+    kill -TERM "$pid"
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$pid" 2>/dev/null && { echo "still running after SIGTERM"; exit 1; }
+    wait "$pid"
+    status=$?
+    [ "$status" -eq 0 ] || { echo "status $status after SIGTERM"; cat "$tmp/prog.log"; exit 1; }
     exit 0
   fi
   kill -0 "$pid" 2>/dev/null || { echo "program exited early"; cat "$tmp/prog.log"; exit 1; }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <climits>
+#include <cstdint>
 #include <string>
 
 namespace kelvora {
@@ -103,12 +106,49 @@ TEST(XBildschirm, FreeAreaOfThePrimaryMonitorInLogicalPixels)
         {"every output off: no size", {1920, 1080, true, {}}, false, 0, 0},
         {"work area beside the monitor",
             {1920, 1080, true, {M {voll}}, TRechteck {2000, 0, 10, 10}}, false, 0, 0},
+        // Its edge lies beyond what an int holds.
+        {"huge work area", {1920, 1080, true, {M {voll}}, TRechteck {1, 0, INT_MAX, INT_MAX}},
+            false, 1919, 1080},
+        {"huge work area forced on the second monitor",
+            {3200, 1080, true, {M {{0, 0, 1280, 1024}}, M {{1280, 0, 1920, 1080}, true}},
+                TRechteck {INT_MAX - 1, INT_MAX - 1, INT_MAX, INT_MAX}},
+            true, 0, 0},
     };
     for (const Fall &f : faelle) {
         int w = -1, h = -1;
         f.b.freieFlaeche(f.erzwingen, w, h);
         EXPECT_EQ(w, f.breite) << f.was;
         EXPECT_EQ(h, f.hoehe) << f.was;
+    }
+}
+
+// _NET_WORKAREA as a window manager, or anybody on the display, may set it: Qt reads the four
+// numbers as signed; edges beyond X's coordinates are cut to them.
+TEST(XBildschirm, WorkAreaFromThePropertysNumbers)
+{
+    struct Fall
+    {
+        const char *was;
+        std::array<std::uint32_t, 4> werte;
+        TRechteck flaeche;
+    };
+    constexpr std::uint32_t m = UINT32_MAX;
+    const Fall faelle[] = {
+        {"a panel on top", {0, 30, 1920, 1050}, {0, 30, 1920, 1050}},
+        {"at the far edge of X's space", {32767, 0, 65535, 1}, {32767, 0, 65535, 1}},
+        {"negative as Qt reads it", {m - 9, m, 100, 200}, {-10, -1, 100, 200}},
+        {"negative sizes are empty", {0, 0, m, 0x80000000u}, {0, 0, 0, 0}},
+        {"right edge past X's space", {10, 20, 0x7fffffff, 0x7fffffff}, {10, 20, 98292, 98282}},
+        {"wholly past it", {0x7ffffff0, 0x7ffffff0, 0x7fffffff, 0x7fffffff}, {98302, 98302, 0, 0}},
+        {"left edge before it, right edge on the screen", {0xffff0000u, 0, 65536 + 1920, 1080},
+            {-32768, 0, 32768 + 1920, 1080}},
+        {"left edge far before it", {0x80000000u, 0x80000000u, 100, 100}, {-32768, -32768, 0, 0}},
+    };
+    for (const Fall &f : faelle) {
+        const TRechteck r = arbeitsflaecheAus(f.werte);
+        EXPECT_EQ((std::array {r.x, r.y, r.breite, r.hoehe}),
+            (std::array {f.flaeche.x, f.flaeche.y, f.flaeche.breite, f.flaeche.hoehe}))
+            << f.was;
     }
 }
 
@@ -154,6 +194,13 @@ TEST(Anzeige, MessagesNameWhatCannotBeOpened)
     const std::string e = plattformFehlt({.plattform = "eglfs"});
     EXPECT_TRUE(e.starts_with("Kelvora kann die Anzeige nicht öffnen: Die Qt-Plattform „eglfs“"))
         << e;
+    // The platform's options are not part of its name.
+    EXPECT_EQ(plattformFehlt({.plattform = "eglfs:physicalwidth=300"}), e);
+
+    EXPECT_EQ(bildschirmFehlt({.plattform = "linuxfb:fb=/dev/fb1"}),
+        "Kelvora kann die Anzeige nicht öffnen: Die Qt-Plattform „linuxfb“ findet keinen "
+        "Bildschirm.\nKelvora cannot open the display: the Qt platform \"linuxfb\" finds no "
+        "screen.\n");
 }
 
 } // namespace

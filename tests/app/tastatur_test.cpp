@@ -63,14 +63,14 @@ TEST_F(Tastatur, ReviewWithoutMouse)
 {
     TAuswertung fenster(form.get());
     form->Auswertung = &fenster;
+    // A wrong answer, so that "Fehler üben" is enabled and in the tab chain.
+    zufallsquelleSaeen(25);
     stelle(23);
-    // A y-value no draw gives: wrong whatever the clock drew, so that "Fehler üben" is enabled
-    // and takes its place in the Tab order.
-    QTest::keyClicks(form->Edit1.widget(), "-98765");
+    QTest::keyClicks(form->Edit1.widget(), "1000");
     taste(Qt::Key_Return);
+    ASSERT_EQ(urteil(), Urteil::falsch);
     form->bt_abbruch.click();
     ASSERT_TRUE(form->Auswertung1.enabled());
-    ASSERT_EQ(form->protokoll.aufgaben().at(0).urteil, TUrteil::falsch);
     bool gesehen = false;
     QTimer::singleShot(0, [&] {
         ASSERT_EQ(QApplication::activeModalWidget(), &fenster);

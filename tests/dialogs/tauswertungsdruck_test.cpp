@@ -14,9 +14,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <map>
+#include <tuple>
 
 #ifndef _WIN32
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 #endif
 
@@ -530,6 +536,160 @@ TEST_F(Druck, SchreibgeschuetzterOrdnerSaysSoAndLeavesNoFile)
     QFile::setPermissions(
         ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
+
+#ifndef _WIN32
+// Named pipes, sockets and device nodes are Linux's; so are links anybody may make.
+
+// What lies at a path, as far as a save could change it: the entry itself, not a link's target.
+struct Eintrag
+{
+    bool da = false;
+    dev_t geraet = 0;
+    ino_t knoten = 0;
+    mode_t art = 0;
+    dev_t nummer = 0; // of a device node
+    QString ziel; // of a link
+    QByteArray inhalt; // of a regular file
+    bool operator==(const Eintrag &) const = default;
+};
+void PrintTo(const Eintrag &e, std::ostream *aus)
+{
+    if (!e.da) {
+        *aus << "nothing";
+        return;
+    }
+    *aus << (S_ISREG(e.art)   ? "file"
+            : S_ISLNK(e.art)  ? "link"
+            : S_ISFIFO(e.art) ? "pipe"
+                              : "other")
+         << " " << e.knoten << " mode " << std::oct << e.art << std::dec;
+    if (!e.ziel.isEmpty())
+        *aus << " to " << e.ziel.toStdString();
+    if (S_ISREG(e.art))
+        *aus << " with " << e.inhalt.size() << " bytes";
+}
+Eintrag eintrag(const QString &pfad)
+{
+    Eintrag e;
+    struct stat s
+    { };
+    if (lstat(QFile::encodeName(pfad).constData(), &s) != 0)
+        return e;
+    e.da = true;
+    e.geraet = s.st_dev;
+    e.knoten = s.st_ino;
+    e.art = s.st_mode;
+    e.nummer = s.st_rdev;
+    e.ziel = QFile::symLinkTarget(pfad);
+    if (S_ISREG(s.st_mode)) {
+        QFile f(pfad);
+        if (f.open(QIODevice::ReadOnly))
+            e.inhalt = f.readAll();
+    }
+    return e;
+}
+
+// A Unix socket bound at `pfad`; the descriptor stays open for the test.
+int lauscher(const QString &pfad)
+{
+    const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un adresse {};
+    adresse.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(pfad);
+    if (s < 0 || name.size() >= static_cast<int>(sizeof adresse.sun_path))
+        return -1;
+    std::copy(name.begin(), name.end(), adresse.sun_path);
+    if (bind(s, reinterpret_cast<const sockaddr *>(&adresse), sizeof adresse) != 0) {
+        close(s);
+        return -1;
+    }
+    return s;
+}
+
+constexpr const char *nurDateien
+    = " Kelvora speichert nur in eine gewöhnliche Datei oder unter einem neuen Namen.";
+
+// Anything at the chosen name but a regular file stays as it is, and so does whatever a link
+// there points to (the dialog showed the link's name, not its target).
+TEST_F(Druck, OnlyARegularFileOrANewNameIsSavedTo)
+{
+    ASSERT_TRUE(QDir(ort.path()).mkdir(QStringLiteral("ordner")));
+    {
+        QFile f(pfad("ziel.pdf"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("alt");
+    }
+    ASSERT_EQ(mkfifo(QFile::encodeName(pfad("pipe")).constData(), 0600), 0);
+    const int sockel = lauscher(pfad("a.pdf"));
+    ASSERT_GE(sockel, 0);
+    struct Fall
+    {
+        const char *was;
+        std::function<bool(const QString &)> lege; // what is put at the chosen name
+        std::string grund;
+        const char *ziel = nullptr; // what a link there points to, which stays too
+    };
+    auto verknuepfung = [](const char *ziel) {
+        return [ziel](const QString &p) { return QFile::link(QString::fromUtf8(ziel), p); };
+    };
+    const Fall faelle[] = {
+        {"a named pipe",
+            [](const QString &p) { return mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
+            "Unter dem Namen „b.pdf“ gibt es dort schon eine benannte Pipe."},
+        {"a link to a file", verknuepfung("ziel.pdf"),
+            "Unter dem Namen „b.pdf“ gibt es dort schon eine Verknüpfung auf „ziel.pdf“.",
+            "ziel.pdf"},
+        {"a link to nothing", verknuepfung("fehlt.pdf"),
+            "Unter dem Namen „b.pdf“ gibt es dort schon eine Verknüpfung auf „fehlt.pdf“.",
+            "fehlt.pdf"},
+        {"a link to a pipe", verknuepfung("pipe"),
+            "Unter dem Namen „b.pdf“ gibt es dort schon eine Verknüpfung auf „pipe“.", "pipe"},
+        {"a link to a folder", verknuepfung("ordner"),
+            "Unter dem Namen „b.pdf“ gibt es dort schon eine Verknüpfung auf „ordner“.", "ordner"},
+    };
+    const TTestprotokoll p = beispiel();
+    for (const Fall &f : faelle) {
+        const QString b = pfad("b.pdf");
+        ASSERT_TRUE(f.lege(b)) << f.was;
+        const Eintrag vorher = eintrag(b);
+        const std::string liste = inhalt().join(' ').toStdString();
+        const Eintrag zielVorher = f.ziel ? eintrag(pfad(f.ziel)) : Eintrag {};
+        EXPECT_EQ(TAuswertungsdruck(p).speichere(b.toStdString()), f.grund + nurDateien) << f.was;
+        EXPECT_EQ(eintrag(b), vorher) << f.was;
+        EXPECT_EQ(inhalt().join(' ').toStdString(), liste) << f.was;
+        if (f.ziel) {
+            EXPECT_EQ(eintrag(pfad(f.ziel)), zielVorher) << f.was;
+        }
+        ASSERT_TRUE(QFile::remove(b)) << f.was;
+    }
+    const Eintrag vorher = eintrag(pfad("a.pdf"));
+    EXPECT_EQ(TAuswertungsdruck(p).speichere(pfad("a.pdf").toStdString()),
+        std::string("Unter dem Namen „a.pdf“ gibt es dort schon einen Socket.") + nurDateien);
+    EXPECT_EQ(eintrag(pfad("a.pdf")), vorher);
+    close(sockel);
+    EXPECT_TRUE(QDir(pfad("ordner")).isEmpty());
+}
+
+// As root a save could replace any device node, even in /dev.
+TEST_F(Druck, ADeviceNodeIsNeverReplaced)
+{
+    QString geraet = pfad("null.pdf");
+    if (mknod(QFile::encodeName(geraet).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0) {
+        // Only root may make one; anybody else may not replace /dev/null either.
+        if (geteuid() == 0)
+            GTEST_SKIP() << "root without the right to make device nodes";
+        geraet = QStringLiteral("/dev/null");
+    }
+    const Eintrag vorher = eintrag(geraet);
+    ASSERT_TRUE(S_ISCHR(vorher.art));
+    const TTestprotokoll p = beispiel();
+    EXPECT_EQ(TAuswertungsdruck(p).speichere(geraet.toStdString()),
+        "Unter dem Namen „" + QFileInfo(geraet).fileName().toStdString()
+            + "“ gibt es dort schon eine Gerätedatei." + nurDateien);
+    EXPECT_EQ(eintrag(geraet), vorher);
+}
+
+#endif
 
 } // namespace
 } // namespace kelvora::test

@@ -11,9 +11,19 @@
 #include <QDir>
 #include <QFile>
 #include <QThread>
+#else
+#include <QFile>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
 #endif
 
 #include <string>
+#include <vector>
 
 namespace kelvora::test {
 
@@ -26,13 +36,45 @@ struct TPopplerLauf
 };
 
 #ifndef _WIN32
+// Started with posix_spawn, not QProcess: ThreadSanitizer of clang 14 stops at the clone() with
+// which Qt starts a process. The error output goes to a file, so that no pipe fills up.
 inline TPopplerLauf poppler(const QString &programm, const QStringList &argumente)
 {
-    QProcess p;
-    p.start(programm, argumente);
-    const bool fertig = p.waitForFinished(30000);
-    return {fertig, p.exitCode(), p.readAllStandardOutput().toStdString(),
-        p.readAllStandardError().toStdString()};
+    TPopplerLauf lauf;
+    std::vector<QByteArray> teile {QFile::encodeName(programm)};
+    for (const QString &a : argumente)
+        teile.push_back(QFile::encodeName(a));
+    std::vector<char *> argv;
+    for (QByteArray &t : teile)
+        argv.push_back(t.data());
+    argv.push_back(nullptr);
+    QTemporaryDir ort;
+    const QByteArray fehlerdatei = QFile::encodeName(ort.filePath(QStringLiteral("fehler")));
+    int rohr[2];
+    if (pipe2(rohr, O_CLOEXEC) != 0)
+        return lauf;
+    posix_spawn_file_actions_t umleitung;
+    posix_spawn_file_actions_init(&umleitung);
+    posix_spawn_file_actions_adddup2(&umleitung, rohr[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(
+        &umleitung, STDERR_FILENO, fehlerdatei.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = 0;
+    const bool gestartet
+        = posix_spawnp(&pid, argv[0], &umleitung, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&umleitung);
+    close(rohr[1]);
+    char puffer[65536];
+    for (ssize_t n; gestartet && (n = read(rohr[0], puffer, sizeof puffer)) != 0;)
+        if (n > 0)
+            lauf.ausgabe.append(puffer, static_cast<std::size_t>(n));
+    close(rohr[0]);
+    int status = 0;
+    lauf.fertig = gestartet && waitpid(pid, &status, 0) == pid && WIFEXITED(status);
+    lauf.status = lauf.fertig ? WEXITSTATUS(status) : -1;
+    QFile fehler(QString::fromLocal8Bit(fehlerdatei));
+    if (fehler.open(QIODevice::ReadOnly))
+        lauf.fehler = fehler.readAll().toStdString();
+    return lauf;
 }
 #else
 // Under Wine, the Linux path of a Windows one: each drive is a link in the prefix's dosdevices

@@ -136,6 +136,41 @@ TEST(Testprotokoll, LongAnswersAreShortenedWithoutSplittingACharacter)
     EXPECT_EQ(p.aufgaben()[0].eingaben[1].text, "1 2 3 ") << "control characters become blanks";
 }
 
+// Qt's text layout breaks a line at these too, in the list and in the PDF; their neighbours in
+// the code table are ordinary characters and stay.
+TEST(Testprotokoll, LineBreakingCharactersBecomeBlanksOtherCharactersStay)
+{
+    struct Fall
+    {
+        const char *eingabe, *text;
+    };
+    const Fall faelle[] = {
+        {"1\u20282", "1 2"}, // line separator
+        {"1\u20292", "1 2"}, // paragraph separator
+        {"1\u00852", "1 2"}, // next line
+        {"1\u0080\u009f2", "1  2"}, // the other C1 controls
+        {"\u2028\u2028x\u0085", "  x "},
+        {"1\u20272", "1\u20272"},
+        {"1\u202a2", "1\u202a2"},
+        {"1…2", "1…2"},
+        {"1\u00a02", "1\u00a02"},
+        {"à²ç", "à²ç"},
+    };
+    TTestprotokoll p;
+    p.beginne(300, {});
+    p.gestellt(23, "y-Werte", 3, {}, "");
+    for (const Fall &f : faelle)
+        fehler(p, f.eingabe);
+    for (std::size_t i = 0; i < std::size(faelle); ++i)
+        EXPECT_EQ(p.aufgaben()[0].eingaben[i].text, faelle[i].text) << faelle[i].eingabe;
+
+    // A separator where the answer is cut goes whole.
+    const std::string lang = std::string(TTestprotokoll::maxEingabe - 1, '1') + "\u2028" + "2";
+    fehler(p, lang.c_str());
+    EXPECT_EQ(p.aufgaben()[0].eingaben.back().text,
+        std::string(TTestprotokoll::maxEingabe - 1, '1') + "…");
+}
+
 // A coded test names its code, so that it can be posed again; the next test forgets it.
 TEST(Testprotokoll, ACodedTestKeepsItsCode)
 {

@@ -221,7 +221,7 @@ TEST(Zahltext, NeverMoreDigitsThanAllowed)
             EXPECT_EQ(nachkommastellen(fest), 2) << x << " -> " << fest;
             // Trailing zeros filled up to two decimals are no significant digits.
             std::string ohneNullen = fest;
-            while (ohneNullen.back() == '0' || ohneNullen.back() == ',')
+            while (!ohneNullen.empty() && (ohneNullen.back() == '0' || ohneNullen.back() == ','))
                 ohneNullen.pop_back();
             EXPECT_LE(signifikanteStellen(ohneNullen), 5) << x << " -> " << fest;
             EXPECT_LT(std::fabs(x), 100000) << x << " -> " << fest;
