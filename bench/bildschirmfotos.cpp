@@ -85,6 +85,8 @@ int main(int argc, char **argv)
         menge.set(id);
         form.folge = std::make_unique<kelvora::TFolge>(menge);
         kelvora::zufallsquelleSaeen(keim);
+        // The last shot's test is ended first, so that "Neuer Test" does not ask.
+        form.bt_abbruchClick();
         form.N5Minuten1.click();
         form.Timer1.setEnabled(false);
     };
@@ -122,6 +124,7 @@ int main(int argc, char **argv)
         menge.set(id);
     form.folge = std::make_unique<kelvora::TFolge>(menge);
     kelvora::zufallsquelleSaeen(20261222);
+    form.bt_abbruchClick();
     form.N10Minuten1.click();
     form.Timer1.setEnabled(false);
     for (int schritt = 0; schritt < 9; ++schritt) {
@@ -154,6 +157,9 @@ int main(int argc, char **argv)
     form.sekunden += 40;
     form.bt_abbruch.click();
     auswertung.fuelle(form.protokoll);
+    // A name as a student types it, for the header and the foot of the PDF.
+    const std::string name = "Mia Muster, 9b";
+    auswertung.ed_name->setText(QString::fromStdString(name));
     auswertung.resize(1000, 700);
     auswertung.show();
     gut = speichere(auswertung, ordner, "auswertung.png") && gut;
@@ -161,7 +167,8 @@ int main(int argc, char **argv)
 
     const std::string pdf
         = QDir::temp().filePath(QStringLiteral("kelvora-bildschirmfoto.pdf")).toStdString();
-    const std::string fehler = kelvora::TAuswertungsdruck(form.protokoll).speichere(pdf);
+    const std::string fehler
+        = kelvora::TAuswertungsdruck(form.protokoll, {name, false}).speichere(pdf);
     if (!fehler.empty()) {
         std::fprintf(stderr, "PDF: %s\n", fehler.c_str());
         gut = false;

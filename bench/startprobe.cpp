@@ -7,12 +7,17 @@
 // costs, which every window with text pays and the empty one does not.
 //
 //   startprobe [runs]               runs the children in turn and prints medians and ratios
-//   startprobe kelvora|leer|text    one child: the time of the first frame (CLOCK_MONOTONIC,
+//   startprobe speicher [runs]      Kelvora alone, its exercises back to back and paced (the
+//                                   pictures of each packed before the next "weiter"), and
+//                                   prints the medians of the peak resident set
+//   startprobe kelvora|gemach|leer|text
+//                                   one child: the time of the first frame (CLOCK_MONOTONIC,
 //                                   ns), then VmHWM and VmRSS in kB after start, after 1000
-//                                   and 2000
+//                                   and 2000; "gemach" is Kelvora paced
 #include "app/start.h"
 #include "app/tform1.h"
 #include "testrun/tfolge.h"
+#include "ui/tbild.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -102,6 +107,8 @@ public:
                     form->bt_weiter.click();
                 w->repaint();
                 QApplication::processEvents();
+                if (gemach)
+                    kelvora::TBild::warteAufPacker();
             }
             nachher[2 * runde] = statusKb("VmHWM");
             nachher[2 * runde + 1] = statusKb("VmRSS");
@@ -116,6 +123,7 @@ public:
     }
 
     static inline bool gesehen = false;
+    static inline bool gemach = false; // waits for the pictures after each exercise
 };
 
 void beobachte()
@@ -310,6 +318,33 @@ int treiber(const char *selbst, int laeufe)
     return 0;
 }
 
+// Peak resident set of Kelvora with its exercises back to back and paced, in turn.
+int speicher(const char *selbst, int laeufe)
+{
+    std::vector<double> schnell, gemach, schnellNach, gemachNach;
+    for (int i = 0; i < laeufe; ++i) {
+        for (int j = 0; j < 2; ++j) {
+            const bool langsam = (i + j) % 2 == 1;
+            Messung m;
+            if (!miss(selbst, langsam ? "gemach" : "kelvora", nullptr, m)) {
+                std::fprintf(stderr, "startprobe: a child failed\n");
+                return 1;
+            }
+            (langsam ? gemach : schnell).push_back(static_cast<double>(m.hwm1000));
+            (langsam ? gemachNach : schnellNach).push_back(static_cast<double>(m.hwm2000));
+        }
+    }
+    std::printf("medians of %d runs each (platform %s, QT_SCALE_FACTOR %s)\n", laeufe,
+        std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "default",
+        std::getenv("QT_SCALE_FACTOR") ? std::getenv("QT_SCALE_FACTOR") : "unset");
+    std::printf("| peak RSS | back to back | paced | ratio |\n|---|---|---|---|\n");
+    const double s1 = median(schnell), g1 = median(gemach);
+    const double s2 = median(schnellNach), g2 = median(gemachNach);
+    std::printf("| after 1000 exercises | %.0f kB | %.0f kB | %.3f |\n", s1, g1, s1 / g1);
+    std::printf("| after 2000 exercises | %.0f kB | %.0f kB | %.3f |\n", s2, g2, s2 / g2);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -317,16 +352,19 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::string_view art = argc >= 2 ? argv[1] : "";
-    if (art == "kelvora" || art == "leer" || art == "text") {
+    if (art == "kelvora" || art == "gemach" || art == "leer" || art == "text") {
         qAddPreRoutine(beobachte);
+        Waechter::gemach = art == "gemach";
         // Kelvora starts exactly as the program does.
-        return art == "kelvora" ? kelvora::starteProgramm(argc, argv)
-                                : leeresFenster(argc, argv, art == "text");
+        return art == "kelvora" || art == "gemach" ? kelvora::starteProgramm(argc, argv)
+                                                   : leeresFenster(argc, argv, art == "text");
     }
     char selbst[4096];
     const ssize_t n = readlink("/proc/self/exe", selbst, sizeof selbst - 1);
     if (n <= 0)
         return 1;
     selbst[n] = '\0';
+    if (art == "speicher")
+        return speicher(selbst, argc >= 3 ? std::max(1, std::atoi(argv[2])) : 5);
     return treiber(selbst, argc >= 2 ? std::max(1, std::atoi(argv[1])) : 11);
 }

@@ -31,6 +31,8 @@ void starte(int id)
     menge.set(id);
     fenster->folge = std::make_unique<kelvora::TFolge>(menge);
     kelvora::zufallsquelleSaeen(static_cast<std::uint32_t>(id));
+    // The last test is ended first, so that "Neuer Test" does not ask.
+    fenster->bt_abbruchClick();
     fenster->N5Minuten1.click();
 }
 
@@ -129,6 +131,7 @@ void BM_Protokoll(benchmark::State &state)
             alle.set(id);
         fenster->folge = std::make_unique<kelvora::TFolge>(alle);
         kelvora::zufallsquelleSaeen(103);
+        fenster->bt_abbruchClick();
         fenster->N30Minuten1.click();
         for (int i = 0; i < 1000; ++i)
             beantworteUndWeiter();

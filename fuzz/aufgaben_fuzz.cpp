@@ -195,6 +195,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
     TAufgabenmenge menge;
     menge.set(id);
     f.folge = std::make_unique<TFolge>(menge);
+    // The last input's test is ended first: "Neuer Test" during a test asks, modally.
+    if (f.protokoll.laeuft())
+        f.bt_abbruchClick();
     f.N5Minuten1.click();
     verlange(f.aufgabe != nullptr, "no exercise posed", id, "");
 

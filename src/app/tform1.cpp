@@ -274,9 +274,18 @@ void TForm1::setzeErgebnis(TColor farbe, const char *inWorten)
     Shape1.setAccessibleDescription(inWorten);
 }
 
-TBild TForm1::bildDerAufgabe()
+std::pair<TBild, std::string> TForm1::bildDerAufgabe()
 {
-    return Image1.visible() ? Image1.schnappschuss() : TBild {};
+    if (!Image1.visible())
+        return {};
+    std::string beschreibung = Image1.accessibleDescription();
+    if (!aufgabe || !aufgabe->hatAuswertungsbild())
+        return {Image1.schnappschuss(), std::move(beschreibung)};
+    TBild bild = Image1.schnappschussMit([&] {
+        if (const auto anders = aufgabe->zeichneFuerAuswertung())
+            beschreibung = *anders;
+    });
+    return {std::move(bild), std::move(beschreibung)};
 }
 
 void TForm1::FormCreate()
@@ -289,13 +298,25 @@ void TForm1::FormCreate()
 
 void TForm1::N5Minuten1Click(const TMenuItem &sender)
 {
+    if (!neuerTestErlaubt())
+        return;
     // A plain test deals from the user's own selection again.
     codetest.reset();
     beginne(sender.Tag);
 }
 
+bool TForm1::neuerTestErlaubt()
+{
+    // The clock keeps running while the question is open; if it ends the test meanwhile, the
+    // question is closed as "Nein" and the ended test keeps its review.
+    return !protokoll.laeuft()
+        || frageJaNein(this, "Der Test läuft noch. Trotzdem einen neuen Test beginnen?", "Kelvora");
+}
+
 void TForm1::TestMitCode1Click()
 {
+    if (!neuerTestErlaubt())
+        return;
     if (!TestMitCode) {
         eigenerTestMitCode = std::make_unique<TTestMitCode>(this);
         TestMitCode = eigenerTestMitCode.get();
@@ -348,8 +369,10 @@ void TForm1::bt_weiterClick()
     // Only an exercise that was posed can be counted wrong (an empty selection poses none).
     if (aufgabe) {
         bewerte(TUrteil::uebersprungen);
-        if (!uebung)
-            protokoll.verlassen(bildDerAufgabe());
+        if (!uebung) {
+            auto [bild, beschreibung] = bildDerAufgabe();
+            protokoll.verlassen(std::move(bild), std::move(beschreibung));
+        }
     }
     beantwortet = false;
     verbergeMeldung();
@@ -366,6 +389,10 @@ void TForm1::bt_weiterClick()
                 Image1.accessibleDescription());
         }
     }
+    // A snapshot taken in advance serves only a picture the review keeps as it is on the screen;
+    // one that the exercise draws on for the review is taken when it is left.
+    if (protokoll.laeuft())
+        Image1.setzeVorhalten(!aufgabe || !aufgabe->hatAuswertungsbild());
     bt_ok.setEnabled(aufgabe != nullptr);
     bt_vorrechnen.setVisible(aufgabe && aufgabe->zeilenzahl > 0);
     setzeErgebnis(clWhite, "");
@@ -431,8 +458,12 @@ void TForm1::bt_abbruchClick()
     for (TButton *b : {&bt_weiter, &bt_ls, &bt_ok, &bt_abbruch})
         b->setEnabled(false);
     Aufgabentypen1.setEnabled(true);
-    if (protokoll.laeuft())
-        protokoll.beende(sekunden, aufgabe ? bildDerAufgabe() : TBild {});
+    if (protokoll.laeuft()) {
+        auto [bild, beschreibung] = aufgabe ? bildDerAufgabe() : std::pair<TBild, std::string> {};
+        protokoll.beende(sekunden, std::move(bild), std::move(beschreibung));
+        // A question that calls the test running ("Neuer Test", closing) no longer holds.
+        schliesseFragen();
+    }
     Image1.setzeVorhalten(false);
     Auswertung1.setEnabled(protokoll.beendet() && !protokoll.aufgaben().empty());
     if (uebt())

@@ -110,6 +110,7 @@ public:
     TAufgabenfenster &aufgabenfenster() { return fenster; }
 
     void FormCreate();
+    // During a test both ask first: the running test and its review would be lost.
     void N5Minuten1Click(const TMenuItem &sender);
     void TestMitCode1Click();
     // Starts the test a code names: its length, its types (for this test only) and its
@@ -141,6 +142,8 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    // True when no test runs, or the student wants a new one all the same.
+    bool neuerTestErlaubt();
     // The start of every test: counters, clock and record anew, then the first exercise.
     void beginne(int dauer);
     void setzeErgebnis(TColor farbe, const char *inWorten);
@@ -148,8 +151,9 @@ private:
     void verbergeMeldung();
     // Scores the current exercise with its first verdict; later ones change nothing.
     void bewerte(TUrteil urteil);
-    // The graph or picture of the current exercise for the record, if it shows one.
-    TBild bildDerAufgabe();
+    // The graph or picture of the current exercise for the record, if it shows one, with
+    // what the review adds to it, and that picture in words.
+    std::pair<TBild, std::string> bildDerAufgabe();
     void stelleUebungsaufgabe();
     // The window goes back to the test's score and time.
     void beendeUebung();

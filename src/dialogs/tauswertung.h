@@ -4,8 +4,11 @@
 
 #include <QDialog>
 
+#include <string>
+
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTableView;
 
@@ -13,11 +16,13 @@ namespace kelvora {
 
 class TGruppendiagramm;
 class TAuswertungsliste;
+class TZellenmaler;
 
-// "Auswertung": the review of the last test. A header with date, length, score and a chart of
-// right and wrong per group; the list of every exercise with its question, answers, verdict,
-// solution, time and picture (a thumbnail that opens large); a filter for what was not right;
-// saving it all as a PDF; "Fehler üben" for the kinds that were not right.
+// "Auswertung": the review of the last test. A header with the student's name, date, length,
+// score and a chart of right and not right per group; the list of every exercise with its
+// question, answers, verdict, solution, time and picture (a thumbnail that opens large); a
+// filter for what was not right; saving it all as a PDF; "Fehler üben" for the kinds that were
+// not right.
 class TAuswertung : public QDialog
 {
 public:
@@ -30,7 +35,8 @@ public:
     void fuelle(const TTestprotokoll &protokoll);
 
     void setzeNurFalsche(bool an);
-    // Asks for a file name and writes the PDF; a failure is reported and the window stays.
+    // Asks for a file name and writes the PDF; after a failure it says why and asks for
+    // another place, until the PDF is saved or the user cancels.
     void speichereAlsPdf();
     // The picture of list row `zeile`, large, in a modal window.
     void zeigeBild(int zeile);
@@ -39,7 +45,19 @@ public:
 
     // Where the file dialog starts: the documents folder, or the home folder if there is none.
     static std::string vorschlagsordner();
+    // The name as typed, as one line of text: control characters as blanks, blanks single.
+    static std::string namensText(const std::string &eingabe);
+    // The name for a file name: only letters, digits and dashes, at most 40 characters;
+    // "Mia Muster, 9b" gives "Mia-Muster-9b".
+    static std::string dateinamensteil(const std::string &eingabe);
+    // `name` in `ordner`, or with "-2", "-3", ... before its extension when a file of that name
+    // is there already: two students of one class saving there in the same minute.
+    static std::string freierName(const std::string &ordner, const std::string &name);
 
+    // The list's columns.
+    enum Spalte { spNummer, spTyp, spFrage, spEingaben, spUrteil, spLoesung, spZeit, spBild };
+
+    QLineEdit *ed_name;
     QLabel *lb_datum;
     QLabel *lb_laenge;
     // Whether hints on typical mistakes were shown, and which were given most often.
@@ -57,16 +75,24 @@ public:
     QPushButton *bt_pdf;
     QPushButton *bt_schliessen;
 
-    // The list's columns.
-    enum Spalte { spNummer, spTyp, spFrage, spEingaben, spUrteil, spLoesung, spZeit, spBild };
+    TAuswertungsliste &modell() const { return *liste; }
+    TZellenmaler &maler() const { return *zellen; }
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+    void keyPressEvent(QKeyEvent *ereignis) override;
+    void resizeEvent(QResizeEvent *ereignis) override;
 
 private:
     void filtere();
+    void passeFrageAn();
+    void messeZeilen(bool hoehenSetzen = false);
+    void setzeHoehen();
+    void zeigeStatus();
     TTestprotokoll protokoll;
-    TAuswertungsliste *modell;
+    TAuswertungsliste *liste;
+    TZellenmaler *zellen;
+    QString status; // the whole status line, cut to the window's width when shown
     bool ueben = false;
 };
 

@@ -116,8 +116,9 @@ Teingabehinweise::Teingabehinweise(QWidget *eltern)
         hinweis.setWordWrap(true);
     }
 
-    // Under the panels: the keys for the graph, for those who work without a mouse.
-    TLabel &tasten = label(8, 294, 501, 44,
+    // Under the panels, with a gap that sets it apart from them: the keys for the graph, for
+    // those who work without a mouse.
+    TLabel &tasten = label(8, 301, 501, 38,
         "Ohne Maus: Tab wählt die Grafik. Pfeiltasten bewegen das Kreuz (mit Umschalt um 1), "
         "die Leertaste markiert; A–D wählt einen Kasten, Rücktaste: Neue Reihenfolge.");
     tasten.setName("lb_tasten");

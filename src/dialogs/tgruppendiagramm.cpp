@@ -13,6 +13,10 @@ namespace kelvora {
 
 namespace {
 
+// What the red part counts, so that it adds up with the filter and the score.
+const QString legendeNichtRichtig
+    = QString::fromUtf8("nicht richtig (falsch, übersprungen, Lösung angezeigt)");
+
 // The measures of the chart for one font, in the units of its device.
 struct Masse
 {
@@ -29,10 +33,17 @@ struct Masse
             hoechste = std::max(hoechste, g.richtig + g.falsch + g.offen);
         }
         legende = m.height() * 1.4;
+        // The legend under the bars: its boxes and words, as wide as they are.
+        legendeBreite = m.horizontalAdvance(QStringLiteral("richtig"))
+            + m.horizontalAdvance(legendeNichtRichtig) + 3 * (m.height() * 1.0)
+            + (offen ? m.horizontalAdvance(QStringLiteral("nicht bewertet")) + 2 * m.height() : 0);
     }
-    double breite() const { return beschriftung + luecke + balken + luecke + zahlen; }
+    double breite() const
+    {
+        return std::max(beschriftung + luecke + balken + luecke + zahlen, legendeBreite);
+    }
     double zeile, luecke, balken;
-    double beschriftung = 0, zahlen = 0, legende = 0;
+    double beschriftung = 0, zahlen = 0, legende = 0, legendeBreite = 0;
     bool offen = false;
     int hoechste = 0;
 };
@@ -121,11 +132,11 @@ void TGruppendiagramm::zeichne(
             Qt::AlignLeft | Qt::AlignVCenter, qs(gruppenstandText(s)));
         y += zeile.height();
     }
-    // Legend: what the colours mean.
-    double x = xBalken;
+    // Legend: what the colours mean, from the left edge, where it has the whole width.
+    double x = r.left();
     const double kasten = m.height() * 0.7;
     std::vector<std::pair<QString, QColor>> legende {
-        {QStringLiteral("richtig"), gruen.balken}, {QStringLiteral("falsch"), rot.balken}};
+        {QStringLiteral("richtig"), gruen.balken}, {legendeNichtRichtig, rot.balken}};
     if (g.offen)
         legende.emplace_back(QStringLiteral("nicht bewertet"), grau.balken);
     for (const auto &[text, farbe] : legende) {

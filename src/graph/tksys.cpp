@@ -100,19 +100,25 @@ void Tksys::show()
     c.moveTo(0, y0);
     c.lineTo(breite, y0);
 
+    // A label only where it fits whole: a sliver of one at the edge reads as a stray mark.
+    const auto ganz = [breite, hoehe](int x, int y, int w, int h) {
+        return x >= 0 && y >= 0 && x + w <= breite && y + h <= hoehe;
+    };
     for (int i = -nl; i <= nr; ++i) {
         if (i == 0)
             continue;
         const std::string s = std::to_string(i * ex);
         const int w = c.textWidth(s), h = c.textHeight(s);
-        c.textOut(x0 + i * dx - w / 2, y0 + h / 3, s);
+        if (ganz(x0 + i * dx - w / 2, y0 + h / 3, w, h))
+            c.textOut(x0 + i * dx - w / 2, y0 + h / 3, s);
     }
     for (int j = -nu; j <= nd; ++j) {
         if (j == 0)
             continue;
         const std::string s = std::to_string(-j * ey);
         const int w = c.textWidth(s), h = c.textHeight(s);
-        c.textOut(x0 - w - h / 3, y0 + j * dy - h / 2, s);
+        if (ganz(x0 - w - h / 3, y0 + j * dy - h / 2, w, h))
+            c.textOut(x0 - w - h / 3, y0 + j * dy - h / 2, s);
     }
 }
 

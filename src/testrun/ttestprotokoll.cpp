@@ -173,21 +173,24 @@ void TTestprotokoll::loesungAngesehen()
         a->loesungAngesehen = true;
 }
 
-void TTestprotokoll::verlassen(TBild bild)
+void TTestprotokoll::verlassen(TBild bild, std::string beschreibung)
 {
     TProtokollaufgabe *a = aktuelle();
     if (!a || !laeuft())
         return;
     a->bild = std::move(bild);
+    a->bildbeschreibung = std::move(beschreibung);
     offeneAufgabe = false;
 }
 
-void TTestprotokoll::beende(int sekunde, TBild bild)
+void TTestprotokoll::beende(int sekunde, TBild bild, std::string beschreibung)
 {
     if (!laeuft())
         return;
-    if (TProtokollaufgabe *a = aktuelle())
+    if (TProtokollaufgabe *a = aktuelle()) {
         a->bild = std::move(bild);
+        a->bildbeschreibung = std::move(beschreibung);
+    }
     zustand = Zustand::beendet;
     ende = sekunde;
 }
@@ -202,6 +205,16 @@ int TTestprotokoll::bewertet() const
 {
     return static_cast<int>(std::count_if(liste.begin(), liste.end(),
         [](const TProtokollaufgabe &a) { return a.urteil != TUrteil::nichtBewertet; }));
+}
+
+int TTestprotokoll::nichtRichtig() const
+{
+    return bewertet() - richtig();
+}
+
+int TTestprotokoll::offen() const
+{
+    return static_cast<int>(liste.size()) - bewertet();
 }
 
 std::vector<TGruppenstand> TTestprotokoll::gruppen() const
@@ -246,10 +259,11 @@ std::string testText(const TTestprotokoll &p)
     return text;
 }
 
-std::string dateiname(TZeitpunkt t)
+std::string dateiname(TZeitpunkt t, const std::string &namensteil)
 {
-    return "Kelvora-Auswertung-" + std::to_string(t.jahr) + "-" + zweistellig(t.monat) + "-"
-        + zweistellig(t.tag) + "-" + zweistellig(t.stunde) + zweistellig(t.minute) + ".pdf";
+    return "Kelvora-Auswertung-" + (namensteil.empty() ? "" : namensteil + "-")
+        + std::to_string(t.jahr) + "-" + zweistellig(t.monat) + "-" + zweistellig(t.tag) + "-"
+        + zweistellig(t.stunde) + zweistellig(t.minute) + ".pdf";
 }
 
 std::string laengeText(int testdauer)
@@ -282,13 +296,39 @@ std::string prozentText(int richtig, int bewertet)
     return std::to_string(prozent) + " %";
 }
 
+std::string anteilText(int richtig, int bewertet)
+{
+    if (bewertet <= 0)
+        return "";
+    return std::to_string(richtig) + " von " + std::to_string(bewertet) + " richtig ("
+        + prozentText(richtig, bewertet) + ")";
+}
+
+namespace {
+
+// "5 nicht richtig, 1 nicht bewertet", leaving out what is none unless everything is.
+std::string nichtRichtigText(int nichtRichtig, int offen)
+{
+    std::string text = std::to_string(nichtRichtig) + " nicht richtig";
+    if (offen > 0)
+        text += ", " + std::to_string(offen) + " nicht bewertet";
+    return text;
+}
+
+} // namespace
+
 std::string gruppenstandText(const TGruppenstand &g)
 {
-    std::string text
-        = std::to_string(g.richtig) + " richtig, " + std::to_string(g.falsch) + " falsch";
-    if (g.offen > 0)
-        text += ", " + std::to_string(g.offen) + " nicht bewertet";
-    return text;
+    return std::to_string(g.richtig) + " richtig, " + nichtRichtigText(g.falsch, g.offen);
+}
+
+std::string auswahlText(const TTestprotokoll &p)
+{
+    const int alle = static_cast<int>(p.aufgaben().size());
+    const int gezeigt = p.nichtRichtig() + p.offen();
+    return std::to_string(gezeigt) + " von " + std::to_string(alle)
+        + (alle == 1 ? " Aufgabe: " : " Aufgaben: ")
+        + nichtRichtigText(p.nichtRichtig(), p.offen());
 }
 
 std::string gruppenText(const std::vector<TGruppenstand> &gruppen)
@@ -300,6 +340,13 @@ std::string gruppenText(const std::vector<TGruppenstand> &gruppen)
         text += std::string(gruppenueberschrift(g.gruppe)) + ": " + gruppenstandText(g);
     }
     return text;
+}
+
+std::string typText(const TProtokollaufgabe &a)
+{
+    if (a.gruppe < 1 || a.gruppe > gruppenzahl)
+        return a.typ;
+    return std::string(gruppenueberschrift(a.gruppe)) + ": " + a.typ;
 }
 
 std::string frageText(const TProtokollaufgabe &a)
@@ -371,7 +418,7 @@ std::string loesungText(const TProtokollaufgabe &a)
 
 std::string bewertungszeitText(const TProtokollaufgabe &a)
 {
-    return a.sekunde < 0 ? "–" : zeitText(a.sekunde);
+    return a.sekunde < 0 ? "–" : "bewertet nach " + zeitText(a.sekunde) + " min";
 }
 
 } // namespace kelvora

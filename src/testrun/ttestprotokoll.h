@@ -46,6 +46,7 @@ struct TProtokollaufgabe
     bool loesungAngesehen = false; // "lösen" or "vorrechnen" after a valid answer
     int sekunde = -1; // time into the test at which it was scored; -1 while open
     TBild bild; // the graph or picture as it was at the end; empty when none was shown
+    std::string bildbeschreibung; // what the picture shows, in words, as a screen reader read it
 
     // Everything but a right answer: what the filter "nur falsche" keeps.
     bool nichtRichtig() const { return urteil != TUrteil::richtig; }
@@ -90,11 +91,12 @@ public:
     void bewertet(TUrteil urteil, int sekunde);
     // "lösen" or "vorrechnen" on an exercise already scored: after an answer, it is noted.
     void loesungAngesehen();
-    // "weiter" ends the current exercise; `bild` is its picture, if it showed one.
-    void verlassen(TBild bild);
+    // "weiter" ends the current exercise; `bild` is its picture, if it showed one, and
+    // `beschreibung` that picture in words.
+    void verlassen(TBild bild, std::string beschreibung = {});
     // The end of the test, by the clock or "abbrechen". The last exercise stays current: a
     // worked solution shown after the end still scores it, as in the main window.
-    void beende(int sekunde, TBild bild);
+    void beende(int sekunde, TBild bild, std::string beschreibung = {});
 
     bool laeuft() const { return zustand == Zustand::laeuft; }
     bool beendet() const { return zustand == Zustand::beendet; }
@@ -112,6 +114,10 @@ public:
     int bewertet() const;
     // The groups that occurred, in their order.
     std::vector<TGruppenstand> gruppen() const;
+    // Exercises scored and not right, and exercises still open at the end: together what the
+    // filter for the not right ones lists.
+    int nichtRichtig() const;
+    int offen() const;
 
     // Answers longer than this many bytes are kept shortened.
     static constexpr std::size_t maxEingabe = 500;
@@ -134,7 +140,9 @@ private:
 // Texts of the review, the same in the window and on paper.
 std::string zeitText(int sekunden); // "3:07"
 std::string datumText(TZeitpunkt t); // "12.03.2025, 10:42 Uhr"
-std::string dateiname(TZeitpunkt t); // "Kelvora-Auswertung-2025-03-12-1042.pdf"
+// "Kelvora-Auswertung-2025-03-12-1042.pdf"; with a name part (letters, digits and dashes only)
+// "Kelvora-Auswertung-Mia-Muster-9b-2025-03-12-1042.pdf".
+std::string dateiname(TZeitpunkt t, const std::string &namensteil = "");
 // "Test vom 12.03.2025, 10:42 Uhr", with " mit Code ABCD-EFGH-JKMN" for a coded test: the code
 // lets a teacher pose the same test again.
 std::string testText(const TTestprotokoll &p);
@@ -143,9 +151,17 @@ std::string laengeText(int testdauer); // "5 Minuten"
 std::string testlaengeText(const TTestprotokoll &p);
 std::string punktestandText(int richtig, int bewertet); // "3:5", the main window's score
 std::string prozentText(int richtig, int bewertet); // "60 %"; empty before anything was scored
-std::string gruppenstandText(const TGruppenstand &g); // "3 richtig, 1 falsch"
+// "3 von 5 richtig (60 %)"; empty before anything was scored.
+std::string anteilText(int richtig, int bewertet);
+// "3 richtig, 1 nicht richtig": not right is wrong, skipped or solved by the program.
+std::string gruppenstandText(const TGruppenstand &g);
+// What the filter for the not right ones lists: "6 von 10 Aufgaben: 5 nicht richtig, 1 nicht
+// bewertet".
+std::string auswahlText(const TTestprotokoll &p);
 // The chart in words, one group after another: what a screen reader reads for it.
 std::string gruppenText(const std::vector<TGruppenstand> &gruppen);
+// The exercise's type with its group: "4. Quadratische Gleichungen lösen: in Normalform".
+std::string typText(const TProtokollaufgabe &a);
 // The question as lines of one text, without the blanks some lines end in.
 std::string frageText(const TProtokollaufgabe &a);
 // One answer: the text, "(leer)" for none, and for an input error its mark and, if asked for,
@@ -160,7 +176,8 @@ std::string hinweiseText(const TTestprotokoll &p);
 std::string fehlerText(const TTestprotokoll &p);
 // The solution without surrounding blanks, "–" where the exercise has no text for it.
 std::string loesungText(const TProtokollaufgabe &a);
-// The time into the test at which it was scored, "–" for an open exercise.
+// The time into the test at which it was scored, "bewertet nach 1:15 min"; "–" for an open
+// exercise.
 std::string bewertungszeitText(const TProtokollaufgabe &a);
 
 } // namespace kelvora

@@ -20,6 +20,15 @@ inline std::string ss(const QString &text)
     return text.toStdString();
 }
 
+// A text from the user for a place that reads markup where it finds some (a tooltip): marked
+// up so that it shows exactly as typed, "<b>" and all.
+inline QString klartext(const QString &text)
+{
+    QString html = text.toHtmlEscaped();
+    html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">") + html + QStringLiteral("</p>");
+}
+
 inline QColor qc(TColor farbe)
 {
     return QColor(farbe.r, farbe.g, farbe.b);

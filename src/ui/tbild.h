@@ -5,8 +5,12 @@
 #include <string>
 
 class QImage;
+class QPainter;
+class QRectF;
 
 namespace kelvora {
+
+class TZeichnung;
 
 // A copy of an image's drawing, kept as PNG bytes. Taking one costs next to nothing: the
 // packing runs on a worker thread, so the student never waits for it, and reading the bytes
@@ -31,19 +35,29 @@ public:
     const std::string &png() const;
     // The picture unpacked, in full colour at its device resolution; for the layer.
     QImage bild() const;
+    // Whether the picture was kept as a drawing too, which prints sharp at any size.
+    bool hatZeichnung() const;
+    // Paints the drawing into `ziel`, scaled to it; false, painting nothing, without one.
+    bool zeichne(QPainter &p, const QRectF &ziel) const;
 
     // The image's picture, packed in the background; for the layer. `von` shares the pixels
     // with the worker (whoever draws on `bild` afterwards copies them first); `kopieVon`
     // copies them at once into a buffer an earlier picture left, for an image that goes on
     // being drawn.
-    static TBild von(const QImage &bild);
-    static TBild kopieVon(const QImage &bild);
+    static TBild von(const QImage &bild, std::shared_ptr<const TZeichnung> zeichnung = {});
+    // With `zeichnung`, the same picture as steps of drawing.
+    static TBild kopieVon(const QImage &bild, std::shared_ptr<const TZeichnung> zeichnung = {});
 
     // Waits until every picture taken so far is packed. Deleting the application does this; a
     // process that ends without deleting it calls this first.
     static void warteAufPacker();
+    // Pictures taken and not yet packed; taking one more waits while there are
+    // hoechstensZuPacken(), so that full-colour copies never pile up.
+    static int nochZuPacken();
+    static int hoechstensZuPacken();
 
 private:
+    static TBild packe(const QImage &bild, std::shared_ptr<const TZeichnung> zeichnung);
     struct Daten;
     std::shared_ptr<const Daten> d;
 };

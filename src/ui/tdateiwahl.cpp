@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSettings>
 
 namespace kelvora {
 
@@ -18,6 +19,19 @@ std::optional<std::string> frageSpeicherort(QWidget *eltern, const std::string &
 {
     if (dateiwahlfaenger())
         return dateiwahlfaenger()(titel, vorschlag);
+#ifndef _WIN32
+    // Qt's dialog keeps its history, folders and sizes in QtProject.conf in the user's
+    // configuration folder when it closes. The program writes nothing but what the user saves:
+    // Qt's settings go to a folder that cannot exist, below a device, and so nowhere. The
+    // program has no settings of its own. (Windows keeps Qt's settings in the registry, where
+    // no path leads.)
+    static const bool ohneVerlauf = [] {
+        for (QSettings::Format f : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(f, QSettings::UserScope, QStringLiteral("/dev/null/kelvora"));
+        return true;
+    }();
+    (void)ohneVerlauf;
+#endif
     QFileDialog dialog(eltern, qs(titel));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

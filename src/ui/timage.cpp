@@ -2,6 +2,7 @@
 
 #include "ui/qttext.h"
 #include "ui/schrift.h"
+#include "ui/tzeichnung.h"
 
 #include <QAccessibleWidget>
 #include <QImage>
@@ -133,6 +134,8 @@ struct TImage::Daten
     bool vorratAussteht = false; // a snapshot is queued for when the program is idle
     TBild vorrat;
     unsigned vorratStand = 0;
+    // The same drawing as steps, for print.
+    TZeichnung zeichnung;
 };
 
 TImage::TImage(QWidget *parent)
@@ -174,10 +177,30 @@ QImage &TImage::backing()
 TBild TImage::schnappschuss()
 {
     if (d->vorrat.leer() || d->vorratStand != d->stand) {
-        d->vorrat = TBild::kopieVon(backing());
+        d->vorrat = TBild::kopieVon(backing(),
+            d->zeichnung.voll() ? nullptr : std::make_shared<const TZeichnung>(d->zeichnung));
         d->vorratStand = d->stand;
     }
     return d->vorrat;
+}
+
+TBild TImage::schnappschussMit(const std::function<void()> &zeichne)
+{
+    // Drawn on a copy, which goes to the picture as it is; the store itself is left alone.
+    const QImage vorher = backing();
+    const TZeichnung schritte = d->zeichnung;
+    const unsigned stand = d->stand;
+    d->store = vorher.copy();
+    zeichne();
+    QImage gemalt = std::move(backing());
+    const std::shared_ptr<const TZeichnung> liste
+        = d->zeichnung.voll() ? nullptr : std::make_shared<const TZeichnung>(d->zeichnung);
+    d->store = vorher;
+    d->zeichnung = schritte;
+    // The pixels are the ones before again: a snapshot taken of them still shows them.
+    d->stand = stand;
+    widget()->update();
+    return TBild::von(gemalt, liste);
 }
 
 void TImage::setzeVorhalten(bool an)
@@ -307,6 +330,19 @@ QRect aussen(int x1, int y1, int x2, int y2)
 {
     return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
         QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+}
+
+// The canvas's pen and brush for the list of steps.
+TZeichnung::Stil stilVon(const TPen &pen, const TBrush &brush, bool mitPinsel = true)
+{
+    TZeichnung::Stil s;
+    s.stift = qc(pen.color).rgb();
+    s.breite = pen.width;
+    s.ohneStift = pen.style == TPenStyle::psClear;
+    s.pinsel = qc(brush.color).rgb();
+    s.ohnePinsel = !mitPinsel || brush.style != TBrushStyle::bsSolid;
+    s.umkehren = pen.mode == TPenMode::pmNotXor;
+    return s;
 }
 
 } // namespace
@@ -443,9 +479,18 @@ void TCanvas::lineTo(int x, int y)
             linienmaler().drawLine(x1, y1, x2, y2);
         }
         image.aktualisieren();
+        image.d->zeichnung.linie(stilVon(pen, brush, false), {x1, y1}, {x2, y2});
     }
     stiftX = x;
     stiftY = y;
+}
+
+void TCanvas::neuWennGanz(const QRect &bedeckt)
+{
+    // An opaque fill over the whole image: nothing drawn before shows any more.
+    if (pen.mode == TPenMode::pmCopy
+        && bedeckt.contains(QRect(0, 0, image.width(), image.height())))
+        image.d->zeichnung.neu();
 }
 
 void TCanvas::rectangle(int x1, int y1, int x2, int y2)
@@ -453,11 +498,20 @@ void TCanvas::rectangle(int x1, int y1, int x2, int y2)
     if (x1 == x2 || y1 == y2)
         return;
     Maler m(image, *this);
+    const TZeichnung::Stil stil = stilVon(pen, brush);
     if (pen.style == TPenStyle::psClear) {
-        m.p.drawRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-            QSize(std::abs(x2 - x1), std::abs(y2 - y1))));
+        const QRect r(QPoint(std::min(x1, x2), std::min(y1, y2)),
+            QSize(std::abs(x2 - x1), std::abs(y2 - y1)));
+        m.p.drawRect(r);
+        if (!stil.ohnePinsel)
+            neuWennGanz(r);
+        image.d->zeichnung.rechteck(stil, r);
     } else {
-        m.p.drawRect(aussen(x1, y1, x2, y2).adjusted(0, 0, -1, -1));
+        const QRect r = aussen(x1, y1, x2, y2).adjusted(0, 0, -1, -1);
+        m.p.drawRect(r);
+        if (!stil.ohnePinsel)
+            neuWennGanz(aussen(x1, y1, x2, y2));
+        image.d->zeichnung.rechteck(stil, r);
     }
 }
 
@@ -466,22 +520,31 @@ void TCanvas::fillRect(int x1, int y1, int x2, int y2)
     if (x1 == x2 || y1 == y2)
         return;
     Maler m(image, *this);
-    m.p.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                     QSize(std::abs(x2 - x1), std::abs(y2 - y1))),
-        qc(brush.color));
+    const QRect r(
+        QPoint(std::min(x1, x2), std::min(y1, y2)), QSize(std::abs(x2 - x1), std::abs(y2 - y1)));
+    m.p.fillRect(r, qc(brush.color));
+    if (pen.mode == TPenMode::pmNotXor) {
+        image.d->zeichnung.verwirf();
+        return;
+    }
+    neuWennGanz(r);
+    image.d->zeichnung.flaeche(qc(brush.color).rgb(), r);
 }
 
 void TCanvas::ellipse(int x1, int y1, int x2, int y2)
 {
     Maler m(image, *this);
-    m.p.drawEllipse(aussen(x1, y1, x2, y2).adjusted(0, 0, -1, -1));
+    const QRect r = aussen(x1, y1, x2, y2).adjusted(0, 0, -1, -1);
+    m.p.drawEllipse(r);
+    image.d->zeichnung.ellipse(stilVon(pen, brush), r);
 }
 
 void TCanvas::roundRect(int x1, int y1, int x2, int y2, int eckBreite, int eckHoehe)
 {
     Maler m(image, *this);
-    m.p.drawRoundedRect(
-        aussen(x1, y1, x2, y2).adjusted(0, 0, -1, -1), eckBreite / 2.0, eckHoehe / 2.0);
+    const QRect r = aussen(x1, y1, x2, y2).adjusted(0, 0, -1, -1);
+    m.p.drawRoundedRect(r, eckBreite / 2.0, eckHoehe / 2.0);
+    image.d->zeichnung.rundrechteck(stilVon(pen, brush), r, eckBreite / 2.0, eckHoehe / 2.0);
 }
 
 void TCanvas::polygon(const std::vector<std::pair<int, int>> &punkte)
@@ -493,6 +556,7 @@ void TCanvas::polygon(const std::vector<std::pair<int, int>> &punkte)
     for (const auto &[x, y] : punkte)
         poly << QPoint(x, y);
     m.p.drawPolygon(poly);
+    image.d->zeichnung.vieleck(stilVon(pen, brush), poly);
 }
 
 struct TCanvas::Schrift
@@ -543,6 +607,14 @@ void TCanvas::textOut(int x, int y, const std::string &text)
     m.p.setFont(s.font);
     m.p.setPen(qc(font.color));
     m.p.drawText(kasten, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, t);
+    TZeichnung &z = image.d->zeichnung;
+    if (pen.mode == TPenMode::pmNotXor) {
+        z.verwirf();
+    } else {
+        if (brush.style == TBrushStyle::bsSolid)
+            z.flaeche(qc(brush.color).rgb(), kasten);
+        z.text(kasten, t, s.font, qc(font.color).rgb());
+    }
     stiftX = x + kasten.width();
     stiftY = y;
     if (textbeobachter())

@@ -16,6 +16,7 @@
 
 class QImage;
 class QPainter;
+class QRect;
 
 namespace kelvora {
 
@@ -99,6 +100,9 @@ private:
     // segments. Anything else that touches the store ends it first.
     struct Linienmaler;
     std::unique_ptr<Linienmaler> linien;
+    // A fill over `bedeckt`: when it covers the whole image, the list of what was drawn starts
+    // afresh.
+    void neuWennGanz(const QRect &bedeckt);
     QPainter &linienmaler();
     void schliesseLinien();
     int stiftX = 0, stiftY = 0;
@@ -158,6 +162,9 @@ public:
 
     // The drawing as it is now, packed in the background.
     TBild schnappschuss();
+    // The drawing with what `zeichne` paints over it, for a picture kept elsewhere; the image
+    // itself stays as it was.
+    TBild schnappschussMit(const std::function<void()> &zeichne);
     // Keep a snapshot of the latest drawing, taken when the program is idle after drawing:
     // then schnappschuss() costs nothing at the moment it is asked for, if nothing was drawn
     // since.

@@ -477,6 +477,17 @@ def mit_code():
     "Code", "Starten"; then the main window's name carries the code."""
     code = "322G-UTNZ-6SEZ"
     kind = im_hintergrund("Test mit Code…")
+    # The test of the graph runs still: a new one is asked for first, as a question with its
+    # answers read out.
+    frage = warte(lambda: finde(a, lambda k: k.getRole() == pyatspi.ROLE_ALERT and sichtbar(k)),
+                  "the question on a new test")
+    if not finde(frage, lambda k: k.name == "Der Test läuft noch. Trotzdem einen neuen Test beginnen?"):
+        fail("the question reads otherwise")
+    knoepfe = [k.name for k in alle(frage) if k.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    if sorted(knoepfe) != ["Ja", "Nein"]:
+        fail("the question's answers read %r" % knoepfe)
+    aktion_modal(finde(frage, lambda k: k.getRole() == pyatspi.ROLE_PUSH_BUTTON and k.name == "Ja"))
+    print("asked before a new test; answered Ja")
     dialog = warte(lambda: finde(a, lambda k: k.getRole() == pyatspi.ROLE_DIALOG
                                  and k.name == "Test mit Code" and sichtbar(k)), "the code dialog")
     laengen = [k for k in alle(dialog) if k.getRole() == pyatspi.ROLE_RADIO_BUTTON]

@@ -137,6 +137,9 @@ protected:
         for (int i = 0; i < 3; ++i)
             eigene.set(1 + wuerfel.ziehe(103));
         form->folge = std::make_unique<TFolge>(eigene);
+        // The coded test before is ended first, so that "Neuer Test" does not ask.
+        if (form->protokoll.laeuft())
+            form->bt_abbruchClick();
         form->N5Minuten1.click();
         klick(form->bt_ls);
 

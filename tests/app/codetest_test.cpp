@@ -160,6 +160,8 @@ TEST_F(MitCode, TheUsersOwnSelectionStaysForTheNextPlainTest)
     EXPECT_EQ(form->folge.get(), folge);
     EXPECT_EQ(folge->position, position) << "the own sequence was not dealt from";
 
+    // Ended first, so that "Neuer Test" does not ask.
+    form->bt_abbruch.click();
     form->N10Minuten1.click();
     EXPECT_EQ(titel(), "Kelvora");
     EXPECT_FALSE(form->codetest);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -79,7 +80,7 @@ TEST_F(Tastatur, ReviewWithoutMouse)
         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &fenster; }));
         EXPECT_EQ(QApplication::focusWidget(), fenster.Liste) << "the list has the keyboard";
         const std::vector<QWidget *> reihe {fenster.bt_ueben, fenster.bt_pdf, fenster.bt_schliessen,
-            fenster.cb_nurFalsche, fenster.Liste};
+            fenster.ed_name, fenster.cb_nurFalsche, fenster.Liste};
         for (QWidget *w : reihe) {
             taste(Qt::Key_Tab);
             EXPECT_EQ(QApplication::focusWidget(), w) << w->objectName().toStdString();
@@ -172,6 +173,33 @@ TEST_F(Tastatur, CloseQuestionWithoutMouse)
     EXPECT_FALSE(schliessen({{Qt::Key_Escape, Qt::NoModifier}}));
     EXPECT_FALSE(schliessen({{Qt::Key_Return, Qt::NoModifier}}));
     EXPECT_TRUE(schliessen({{Qt::Key_Tab, Qt::ShiftModifier}, {Qt::Key_Space, Qt::NoModifier}}));
+}
+
+// "Neuer Test" during a test by keyboard: Esc and Enter both keep the test, Shift+Tab and Space
+// on "Ja" start a new one.
+TEST_F(Tastatur, NewTestQuestionWithoutMouse)
+{
+    stelle(23);
+    // A tick first: a new test sets the clock back to 0.
+    auto neu = [this](std::vector<std::pair<int, Qt::KeyboardModifiers>> tasten) {
+        form->Timer1Timer();
+        QTimer::singleShot(0, [tasten] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            box->activateWindow();
+            ASSERT_TRUE(QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }));
+            EXPECT_EQ(box->text(), "Der Test läuft noch. Trotzdem einen neuen Test beginnen?");
+            for (const auto &[k, mod] : tasten)
+                taste(k, mod);
+        });
+        form->N10Minuten1.click();
+        return form->sekunden == 0;
+    };
+    EXPECT_FALSE(neu({{Qt::Key_Escape, Qt::NoModifier}}));
+    EXPECT_FALSE(neu({{Qt::Key_Return, Qt::NoModifier}}));
+    EXPECT_EQ(form->testdauer, 300);
+    EXPECT_TRUE(neu({{Qt::Key_Tab, Qt::ShiftModifier}, {Qt::Key_Space, Qt::NoModifier}}));
+    EXPECT_EQ(form->testdauer, 600);
 }
 
 TEST_F(Tastatur, TabOrderFollowsTheButtons)

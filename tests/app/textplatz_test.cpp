@@ -192,8 +192,9 @@ void pruefeLabel(Pruefung &p, const QLabel *l)
     const QRect kasten = l->contentsRect().adjusted(m, m, -m, -m);
     // The vertical alignment does not change what the text needs, but centring it in the tall
     // measuring box rounds the height up by a pixel.
-    const int art
-        = int(l->alignment() & Qt::AlignHorizontal_Mask) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+    // A label with a buddy shows its "&" as the underline of its shortcut.
+    const int art = int(l->alignment() & Qt::AlignHorizontal_Mask)
+        | (l->wordWrap() ? Qt::TextWordWrap : 0) | (l->buddy() ? Qt::TextShowMnemonic : 0);
     const QRect noetig
         = l->fontMetrics().boundingRect(QRect(0, 0, kasten.width(), 1 << 20), art, l->text());
     p.vergleiche(l, l->text(), noetig.size(), kasten.size());
@@ -553,6 +554,8 @@ TEST_F(Textplatz, EveryExerciseShowsItsTextsWhole)
             TAufgabenmenge menge;
             menge.set(id);
             form.folge = std::make_unique<TFolge>(menge);
+            if (form.protokoll.laeuft())
+                form.bt_abbruchClick();
             form.N5Minuten1.click();
             for (unsigned k = 1; k <= keime(id); ++k) {
                 zufallsquelleSaeen(k * 7919u + static_cast<unsigned>(id));

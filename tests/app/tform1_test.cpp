@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
@@ -193,20 +194,103 @@ TEST_F(Testablauf, AbbrechenEndsTheTestButKeepsTheExercise)
     EXPECT_EQ(punkte(), "0:0");
 }
 
-TEST_F(Testablauf, NewTestDuringATestRestartsWithoutScoring)
+// "Neuer Test" during a test asks first, as closing does: "Ja" restarts at once with fresh
+// counters, "Nein" leaves the test running as it was.
+TEST_F(Testablauf, NewTestDuringATestAsksThenRestartsWithoutScoring)
 {
+    std::vector<std::string> fragen;
+    bool antwort = false;
+    const TFragefang fang([&](const std::string &text, const std::string &titel) {
+        fragen.push_back(text);
+        EXPECT_EQ(titel, "Kelvora");
+        return antwort;
+    });
     starte();
+    EXPECT_TRUE(fragen.empty()) << "no test ran before";
     antworte("7");
     form->bt_weiter.click();
     ticks(30);
     ASSERT_EQ(punkte(), "0:1");
+    const Taufgabe *vorher = form->aufgabe.get();
+
     form->N10Minuten1.click();
+    ASSERT_EQ(fragen,
+        std::vector<std::string> {"Der Test läuft noch. Trotzdem einen neuen Test beginnen?"});
+    EXPECT_EQ(punkte(), "0:1") << "Nein: nothing changes";
+    EXPECT_EQ(form->sekunden, 30);
+    EXPECT_EQ(form->testdauer, 300);
+    EXPECT_EQ(form->aufgabe.get(), vorher);
+    EXPECT_TRUE(form->Timer1.enabled());
+    EXPECT_TRUE(form->protokoll.laeuft());
+    EXPECT_EQ(form->protokoll.aufgaben().size(), 2u);
+
+    antwort = true;
+    form->N10Minuten1.click();
+    EXPECT_EQ(fragen.size(), 2u);
     EXPECT_EQ(punkte(), "0:0");
     EXPECT_EQ(form->lb_zeit.caption(), "00:00");
     EXPECT_EQ(form->testdauer, 600);
     EXPECT_EQ(form->sekunden, 0);
     EXPECT_EQ(form->richtig + form->falsch, 0);
     EXPECT_EQ(form->lb_falsch.height(), 0);
+    EXPECT_EQ(form->protokoll.aufgaben().size(), 1u);
+
+    // After the end nothing is at stake: no question.
+    form->bt_abbruch.click();
+    form->N5Minuten1.click();
+    EXPECT_EQ(fragen.size(), 2u);
+    EXPECT_TRUE(form->protokoll.laeuft());
+}
+
+// The clock ends the test while a question says it runs: the question is closed as "Nein",
+// whatever would have been answered; the ended test keeps its review, the window stays.
+TEST_F(Testablauf, AQuestionOpenWhenTheClockEndsTheTestIsClosedAsNein)
+{
+    const TFragefang fang([&](const std::string &, const std::string &) {
+        while (form->Timer1.enabled())
+            form->Timer1Timer();
+        return true;
+    });
+    starte();
+    antworte("42");
+    form->N10Minuten1.click();
+    EXPECT_FALSE(form->protokoll.laeuft());
+    EXPECT_TRUE(form->protokoll.beendet());
+    EXPECT_EQ(form->testdauer, 300) << "no new test";
+    EXPECT_TRUE(form->Auswertung1.enabled());
+    EXPECT_EQ(punkte(), "1:1");
+
+    starte();
+    QCloseEvent e;
+    QApplication::sendEvent(form.get(), &e);
+    EXPECT_FALSE(e.isAccepted()) << "asked to quit a running test, the answer no longer holds";
+    EXPECT_TRUE(form->protokoll.beendet());
+}
+
+// The same with Qt's real box: it closes itself when the test ends under it.
+TEST_F(Testablauf, TheRealQuestionBoxClosesWhenTheClockEndsTheTest)
+{
+    starte();
+    bool gesehen = false, nochOffen = false;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        gesehen = box->text() == "Der Test läuft noch. Trotzdem einen neuen Test beginnen?";
+        while (form->Timer1.enabled())
+            form->Timer1Timer();
+        QTimer::singleShot(0, [&] {
+            // Still open would block the test: say so and close it.
+            if (auto *offen = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                nochOffen = true;
+                offen->button(QMessageBox::Yes)->click();
+            }
+        });
+    });
+    form->N10Minuten1.click();
+    EXPECT_TRUE(gesehen);
+    EXPECT_FALSE(nochOffen);
+    EXPECT_TRUE(form->protokoll.beendet());
+    EXPECT_EQ(form->testdauer, 300);
 }
 
 TEST_F(Testablauf, EmptySequenceCreatesNoExercise)

@@ -5,6 +5,7 @@
 // with a model kept from the actions alone.
 #include "dialogs/taufgabentypen.h"
 #include "dialogs/tauswertung.h"
+#include "dialogs/tauswertungsliste.h"
 #include "dialogs/teingabehinweise.h"
 #include "dialogs/tloesungsblatt.h"
 #include "exercises/base/zufall.h"
@@ -331,10 +332,31 @@ protected:
         if (wahl < 10) {
             TMenuItem *eintraege[] = {&form->N5Minuten1, &form->N10Minuten1, &form->N30Minuten1};
             TMenuItem &e = *eintraege[wuerfel(0, 2)];
-            e.click();
+            // During a test it asks; now and then the clock ends the test while it asks.
+            const bool lief = m.laufend;
+            const bool ja = chance(0.5);
+            const bool uhrEndet = lief && chance(0.2);
+            int gefragt = 0;
+            {
+                const TFragefang fang([&](const std::string &text, const std::string &) {
+                    ++gefragt;
+                    EXPECT_EQ(text, "Der Test läuft noch. Trotzdem einen neuen Test beginnen?");
+                    while (uhrEndet && form->Timer1.enabled()) {
+                        tick();
+                        form->Timer1Timer();
+                    }
+                    return ja;
+                });
+                e.click();
+            }
+            EXPECT_EQ(gefragt, lief ? 1 : 0);
+            neueTestFragen += gefragt;
+            const std::string was = "test " + std::to_string(e.Tag);
+            if (lief && (!ja || uhrEndet))
+                return was + (uhrEndet ? ", ended while asked" : ", Nein");
             m = Modell {true, true, true, m.aufgabeDa, 0, 0, 0, e.Tag};
             weiterImModell();
-            return "test " + std::to_string(e.Tag);
+            return was;
         }
         if (wahl < 40) {
             EXPECT_EQ(form->Aufgabentypen1.enabled(), !m.laufend && !m.uebt);
@@ -388,7 +410,10 @@ protected:
                 return "review (disabled)";
             bool ueben = false;
             schliesseModal(&auswertung, [this, &ueben] {
-                EXPECT_EQ(auswertung.Liste->model()->rowCount(), m.gestellt);
+                EXPECT_EQ(static_cast<int>(auswertung.modell().alle()), m.gestellt);
+                if (!auswertung.cb_nurFalsche->isChecked()) {
+                    EXPECT_EQ(auswertung.Liste->model()->rowCount(), m.gestellt);
+                }
                 // The test's score, also during a round.
                 EXPECT_EQ(auswertung.lb_punkte->text().toStdString(),
                     punktestandText(m.richtig, m.richtig + m.falsch));
@@ -536,6 +561,7 @@ protected:
     int uhrEnden = 0; // tests ended by the clock
     int auswertungen = 0; // reviews opened
     int fragen = 0; // close questions asked
+    int neueTestFragen = 0; // "Neuer Test" asked during a test
     int uebungen = 0; // practice rounds started
     int uebungsEnden = 0; // rounds ended by themselves
     std::vector<std::string> mitteilungen;
@@ -567,12 +593,14 @@ TEST_P(Zufallssitzung, WindowAgreesWithTheActionsAfterEveryStep)
     EXPECT_GT(uhrEnden, 0);
     EXPECT_GT(auswertungen, 0);
     EXPECT_GT(fragen, 0);
+    EXPECT_GT(neueTestFragen, 0);
     EXPECT_GT(uebungen, 0);
     EXPECT_GT(uebungsEnden, 0);
     std::printf("%d exercises, %d scorings, %d tests ended by the clock, %zu empty selections, "
-                "%d reviews, %d close questions, %d practice rounds (%d ended by themselves)\n",
-        erzeugt, bewertungen, uhrEnden, warnungen.size(), auswertungen, fragen, uebungen,
-        uebungsEnden);
+                "%d reviews, %d close questions, %d new-test questions, %d practice rounds (%d "
+                "ended by themselves)\n",
+        erzeugt, bewertungen, uhrEnden, warnungen.size(), auswertungen, fragen, neueTestFragen,
+        uebungen, uebungsEnden);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keime, Zufallssitzung, ::testing::ValuesIn(keime()));

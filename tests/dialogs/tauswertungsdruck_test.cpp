@@ -1,15 +1,21 @@
 #include "dialogs/tauswertungsdruck.h"
 
 #include "support/pdfleser.h"
+#include "support/unlesbaresbild.h"
+#include "ui/timage.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <tuple>
 
 #ifndef _WIN32
@@ -113,14 +119,17 @@ TEST_F(Druck, FirstPageHasTheHeaderThenEveryExerciseWithItsVerdictAndPicture)
     const QString datei = pfad("a.pdf");
     ASSERT_EQ(druck.speichere(datei.toStdString()), "");
     EXPECT_EQ(inhalt(), QStringList {QStringLiteral("a.pdf")}) << "no temporary file is left";
-    const std::string text = pdfText(datei);
+    // Lines as pdftotext breaks them do not matter here.
+    const std::string text = flach(pdfText(datei));
     for (const char *teil : {"Kelvora – Auswertung des Tests", "Test vom 04.03.2025, 09:05 Uhr",
-             "Testlänge: 5 Minuten, abgebrochen nach 1:40", "Punktestand: 2:6", "33 % richtig",
-             "Ergebnis nach Gruppen", "3. Bestimmung besonderer x und y Werte",
-             "2 richtig, 4 falsch, 1 nicht bewertet", "Bewertung: richtig", "Bewertung: falsch",
-             "Bewertung: Lösung angezeigt", "Bewertung: Lösungsweg angezeigt",
+             "Testlänge: 5 Minuten, abgebrochen nach 1:40", "Punktestand 2:6",
+             "2 von 6 richtig (33 %)", "Ergebnis nach Gruppen",
+             "3. Bestimmung besonderer x und y Werte",
+             "2 richtig, 4 nicht richtig, 1 nicht bewertet",
+             "Aufgabe 2 · 3. Bestimmung besonderer x und y Werte: y-Werte", "Bewertung: richtig",
+             "Bewertung: falsch", "Bewertung: Lösung angezeigt", "Bewertung: Lösungsweg angezeigt",
              "Bewertung: übersprungen", "Bewertung: nicht bewertet",
-             "Bewertung: richtig, Lösung angesehen", "(nach 0:25)",
+             "Bewertung: richtig, Lösung angesehen", "bewertet nach 0:25 min",
              "x – Eingabefehler: Die Eingabe entspricht nicht der erwarteten Form.",
              "Lösung: Lösung 4", "Seite 1 von"})
         EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
@@ -203,8 +212,8 @@ TEST_F(Druck, ExercisesAreNeverCutAcrossAPageBreak)
     ASSERT_EQ(druck.speichere(datei.toStdString()), "");
     const int seiten = druck.seitenzahl();
     ASSERT_GE(seiten, 4);
-    // The sheet less its margins and the foot with the page number.
-    const double oben = 15, unten = 297 - 12 - 9;
+    // The sheet less its margins and the foot with the name and the page number.
+    const double oben = 15, unten = 297 - 12 - 7;
     int seite = 0;
     double bisher = 0;
     for (const TAuswertungsdruck::TPlatz &pl : druck.plaetze()) {
@@ -222,6 +231,7 @@ TEST_F(Druck, ExercisesAreNeverCutAcrossAPageBreak)
     for (int n = 1; n <= 30; ++n)
         EXPECT_EQ(anzahl(text, "Frage " + std::to_string(n) + ":"), 1) << n;
     EXPECT_NE(text.find("weitere Eingaben"), std::string::npos);
+    EXPECT_EQ(text.find("Name, Klasse"), std::string::npos) << "no name, no line for it";
     for (int s = 1; s <= seiten; ++s)
         EXPECT_NE(
             pdfText(datei, s).find("Seite " + std::to_string(s) + " von " + std::to_string(seiten)),
@@ -245,6 +255,214 @@ TEST_F(Druck, SavingReplacesAnExistingFileWhole)
     EXPECT_TRUE(bytes.startsWith("%PDF-"));
     EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
     EXPECT_FALSE(bytes.contains("xxxxxxxx"));
+}
+
+// A picture as the record keeps it, at the device pixel ratio of a screen.
+TBild bildMit(double dpr)
+{
+    QImage b = zeichnung(qRound(353 * dpr), qRound(329 * dpr));
+    b.setDevicePixelRatio(dpr);
+    return TBild::von(b);
+}
+
+// A test of `n` exercises whose even numbers were right, each with a question of a few lines as
+// the program poses them; every `jedesBild`-th with a picture (0: none).
+TTestprotokoll langerTest(int n, int jedesBild = 0, double dpr = 1)
+{
+    TTestprotokoll p;
+    p.beginne(1800, {2025, 3, 4, 9, 5});
+    for (int i = 1; i <= n; ++i) {
+        p.gestellt(19, "Nullstellen", 3,
+            {"Frage " + std::to_string(i) + ": Gegeben ist die Parabel mit: ", "y = -2(x-1)²-1",
+                "Wo schneidet sie die x-Achse?"},
+            "keine Nullstellen");
+        p.eingegeben(i % 2 == 0 ? "keine" : "1; 3", false, "");
+        p.bewertet(i % 2 == 0 ? TUrteil::richtig : TUrteil::falsch, 10 * i);
+        p.verlassen(jedesBild > 0 && i % jedesBild == 0 ? bildMit(dpr) : TBild {});
+    }
+    p.beende(1000, {});
+    return p;
+}
+
+// How many exercises each page holds.
+std::map<int, int> proSeite(const TAuswertungsdruck &druck)
+{
+    std::map<int, int> n;
+    for (const auto &pl : druck.plaetze())
+        ++n[pl.seite];
+    return n;
+}
+
+TEST_F(Druck, TextOnlyExercisesTakeLittleRoom)
+{
+    const TTestprotokoll p = langerTest(60);
+    TAuswertungsdruck druck(p);
+    ASSERT_EQ(druck.speichere(pfad("a.pdf").toStdString()), "");
+    const std::map<int, int> n = proSeite(druck);
+    ASSERT_GE(n.size(), 3u);
+    // The first page has the header, the last what is left.
+    for (int s = 1; s + 1 < static_cast<int>(n.size()); ++s)
+        EXPECT_GE(n.at(s), 8) << "page " << s + 1;
+    EXPECT_GE(n.at(0), 4);
+}
+
+// The name on the first page and at every foot; with the filter only the exercises not right,
+// and the header says so.
+TEST_F(Druck, TheNameOnEveryPageAndTheFilteredExercisesOnly)
+{
+    const TTestprotokoll p = langerTest(40);
+    TAuswertungsdruck druck(p, {"Mia Muster, 9b", true});
+    const QString datei = pfad("a.pdf");
+    ASSERT_EQ(druck.speichere(datei.toStdString()), "");
+    const std::string text = pdfText(datei);
+    EXPECT_EQ(anzahl(text, "Name, Klasse: Mia Muster, 9b"), 1);
+    EXPECT_NE(text.find("Aufgeführt sind nur die nicht richtigen Aufgaben: 20 von 40 Aufgaben: 20 "
+                        "nicht richtig"),
+        std::string::npos)
+        << text;
+    for (int s = 1; s <= druck.seitenzahl(); ++s)
+        EXPECT_NE(pdfText(datei, s).find("Mia Muster, 9b – Kelvora – Auswertung vom 04.03.2025"),
+            std::string::npos)
+            << "page " << s;
+    ASSERT_EQ(druck.plaetze().size(), 20u);
+    for (const auto &pl : druck.plaetze())
+        EXPECT_EQ(pl.nummer % 2, 1) << pl.nummer;
+    for (int i = 1; i <= 40; ++i)
+        EXPECT_EQ(anzahl(text, "Frage " + std::to_string(i) + ":"), i % 2) << i;
+
+    // A name longer than the foot: cut there, the page number stays.
+    TAuswertungsdruck lang(p, {std::string(200, 'M'), false});
+    ASSERT_EQ(lang.speichere(datei.toStdString()), "");
+    const std::string fuss = pdfText(datei, 1);
+    EXPECT_NE(fuss.find("Seite 1 von"), std::string::npos);
+    EXPECT_NE(fuss.find("MMM…"), std::string::npos);
+}
+
+// Text copied from the PDF is the text: no ligature characters.
+TEST_F(Druck, CopiedTextHasNoLigatures)
+{
+    TTestprotokoll p;
+    p.beginne(300, {2025, 3, 4, 9, 5});
+    p.gestellt(60, "Schnittpunkte", 6,
+        {"Wo trifft die Parabel die Gerade? Die Auflösung ist offen."}, "effektiv fließt");
+    p.beende(10, {});
+    const QString datei = pfad("a.pdf");
+    ASSERT_EQ(TAuswertungsdruck(p).speichere(datei.toStdString()), "");
+    const std::string text = pdfText(datei);
+    for (const char *wort : {"trifft", "Auflösung", "offen", "effektiv fließt"})
+        EXPECT_NE(text.find(wort), std::string::npos) << wort << "\n" << text;
+    // U+FB00 to U+FB06 are EF AC 80 to EF AC 86 in UTF-8.
+    EXPECT_EQ(text.find("\xEF\xAC"), std::string::npos) << text;
+}
+
+// Pictures print at least at 300 dpi, from a screen at scale 1 as from one at scale 2.
+TEST_F(Druck, PicturesPrintAtThreeHundredDpiAtLeast)
+{
+    for (double dpr : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(dpr);
+        const TTestprotokoll p = langerTest(3, 1, dpr);
+        const QString datei = pfad("bilder.pdf");
+        TAuswertungsdruck druck(p);
+        ASSERT_EQ(druck.speichere(datei.toStdString()), "");
+        const QStringList bilder = pdfBilder(datei);
+        EXPECT_EQ(bilder.size(), 3);
+        for (const QString &z : bilder) {
+            // Columns: page num type width height color comp bpc enc interp object ID x-ppi y-ppi
+            const QStringList f = z.split(QLatin1Char(' '));
+            ASSERT_GE(f.size(), 14) << z.toStdString();
+            EXPECT_GE(f[12].toInt(), 300) << z.toStdString();
+            EXPECT_GE(f[13].toInt(), 300) << z.toStdString();
+        }
+        // Repeated in whole steps: the red disc keeps pure red pixels, no blur of scaling.
+        const QImage seite = pdfSeite(datei, 1, 150);
+        const Farben f = zaehle(seite, druck.plaetze()[0].bild, 150);
+        EXPECT_GT(f.rot, f.alle / 20);
+    }
+}
+
+// A picture drawn on the canvas prints as its drawing: no pixels of the screen in the PDF,
+// lines sharp at any zoom, its labels text.
+TEST_F(Druck, DrawnPicturesPrintAsDrawings)
+{
+    QWidget eltern;
+    TImage bild(&eltern);
+    bild.setBounds(0, 0, 353, 329);
+    TCanvas &c = bild.canvas();
+    c.pen = TPen {};
+    c.brush = TBrush {};
+    c.rectangle(-1, -1, 354, 330);
+    c.pen.color = clBlue;
+    for (int x = 0; x < 353; x += 15) {
+        c.moveTo(x, 0);
+        c.lineTo(x, 329);
+    }
+    c.pen.color = clRed;
+    c.brush.color = clRed;
+    c.ellipse(120, 110, 240, 230);
+    c.brush = TBrush {};
+    c.font.size = 8;
+    c.textOut(10, 10, "Achsenbeschriftung");
+    TTestprotokoll p;
+    p.beginne(300, {2025, 3, 4, 9, 5});
+    p.gestellt(1, "Parabelpunkte markieren", 1, {"Markiere"}, "y = x²");
+    p.verlassen(bild.schnappschuss(), "Koordinatensystem");
+    p.beende(10, {});
+    const QString datei = pfad("a.pdf");
+    TAuswertungsdruck druck(p);
+    ASSERT_EQ(druck.speichere(datei.toStdString()), "");
+    EXPECT_TRUE(pdfBilder(datei).isEmpty()) << "no image";
+    EXPECT_NE(pdfText(datei).find("Achsenbeschriftung"), std::string::npos);
+    constexpr int dpi = 300;
+    const QImage seite = pdfSeite(datei, 1, dpi);
+    const Farben f = zaehle(seite, druck.plaetze()[0].bild, dpi);
+    EXPECT_GT(f.rot, f.alle / 20) << "the disc";
+    EXPECT_GT(f.blau, f.alle / 40) << "the grid";
+}
+
+// Cancelled while it writes: no file, and a file that was there stays as it was.
+TEST_F(Druck, CancellingLeavesNoFile)
+{
+    const TTestprotokoll p = langerTest(30, 5);
+    const QString datei = pfad("a.pdf");
+    TAuswertungsdruck druck(p);
+    int gefragt = 0;
+    EXPECT_EQ(druck.speichere(datei.toStdString(),
+                  [&](int fertig, int alle) {
+                      EXPECT_EQ(alle, 30);
+                      EXPECT_EQ(fertig, ++gefragt);
+                      return fertig < 7;
+                  }),
+        "Das Speichern wurde abgebrochen.");
+    EXPECT_TRUE(druck.abgebrochen());
+    EXPECT_EQ(gefragt, 7);
+    EXPECT_TRUE(inhalt().isEmpty());
+    {
+        QFile alt(datei);
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+        alt.write("alt");
+    }
+    TAuswertungsdruck nochmal(p);
+    EXPECT_EQ(nochmal.speichere(datei.toStdString(), [](int, int) { return false; }),
+        "Das Speichern wurde abgebrochen.");
+    QFile alt(datei);
+    ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(alt.readAll(), "alt");
+    EXPECT_EQ(inhalt(), QStringList {QStringLiteral("a.pdf")});
+}
+
+// A picture that cannot be read back prints as a framed message, not as nothing.
+TEST_F(Druck, APictureThatCannotBeReadBackPrintsAMessage)
+{
+    const TTestprotokoll p = mitUnlesbaremBild();
+    const QString datei = pfad("a.pdf");
+    TAuswertungsdruck druck(p);
+    {
+        const TLesegrenze grenze;
+        ASSERT_EQ(druck.speichere(datei.toStdString()), "");
+    }
+    EXPECT_NE(
+        flach(pdfText(datei)).find("Das Bild kann nicht angezeigt werden."), std::string::npos);
+    EXPECT_FALSE(druck.plaetze()[0].bild.isEmpty());
 }
 
 // Places that fail for root too: a folder where the file should go, a path below a file.

@@ -24,7 +24,7 @@ TEST(Eingabehinweise, TheKeyLineFitsUnderThePanels)
     int unten = fenster.bt_ok.top() + fenster.bt_ok.height();
     for (const auto &p : fenster.panels)
         unten = std::max(unten, p->top() + p->height());
-    EXPECT_GE(platz.top(), unten) << "below every panel and the button";
+    EXPECT_GE(platz.top(), unten + 10) << "below every panel and the button, apart from them";
     EXPECT_LE(zeile->heightForWidth(platz.width()), platz.height()) << "the whole text shows";
     for (const char *taste : {"Tab", "Pfeiltasten", "Umschalt", "Leertaste", "A–D", "Rücktaste"})
         EXPECT_NE(zeile->text().indexOf(QString::fromUtf8(taste)), -1) << taste;

@@ -209,6 +209,36 @@ TEST_F(Koordinatensystem, ShowDrawsGridAxesAndLabels)
     EXPECT_EQ(dunkleIn(161, 165, 176, 179), 0);
 }
 
+// No label is cut by the edge of the image: the one of x = -6 would show as a sliver.
+TEST_F(Koordinatensystem, LabelsStandWholeInsideTheImage)
+{
+    for (const auto &[von, bis] : {std::pair {-5, 5}, std::pair {-12, 3}, std::pair {-50, 50}}) {
+        std::vector<TTextstelle> texte;
+        const TTextfang fang(
+            [&](const TImage &, const TTextstelle &stelle) { texte.push_back(stelle); });
+        Tksys ks(bild);
+        ks.range(von, bis, von, bis);
+        ks.show();
+        ASSERT_GT(texte.size(), 10u);
+        for (const TTextstelle &t : texte) {
+            EXPECT_GE(t.x, 0) << t.text;
+            EXPECT_GE(t.y, 0) << t.text;
+            EXPECT_LE(t.x + t.breite, 353) << t.text;
+            EXPECT_LE(t.y + t.hoehe, 329) << t.text;
+        }
+        if (von == -5) {
+            for (const char *beschriftung : {"-5", "5"})
+                EXPECT_EQ(std::count_if(texte.begin(), texte.end(),
+                              [&](const TTextstelle &t) { return t.text == beschriftung; }),
+                    2)
+                    << beschriftung << ": on both axes";
+            EXPECT_EQ(std::count_if(texte.begin(), texte.end(),
+                          [](const TTextstelle &t) { return t.text == "-6"; }),
+                0);
+        }
+    }
+}
+
 TEST_F(Koordinatensystem, LabelsCountUnitsPerTick)
 {
     Tksys ks(bild);

@@ -29,12 +29,15 @@ protected:
     FensterTest() { form->show(); }
 
     // Starts a 5-minute test whose first exercise is `id`, so that it is posed through the
-    // catalogue with whatever draws are scripted now.
+    // catalogue with whatever draws are scripted now. A test still running is ended first,
+    // as "abbrechen" would, so that "Neuer Test" does not ask.
     void stelle(int id)
     {
         TAufgabenmenge menge;
         menge.set(id);
         form->folge = std::make_unique<TFolge>(menge);
+        if (form->protokoll.laeuft())
+            form->bt_abbruchClick();
         form->N5Minuten1.click();
     }
 

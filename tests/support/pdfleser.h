@@ -146,6 +146,20 @@ inline std::string pdfText(const QString &pfad, int seite = 0)
     return p.ausgabe;
 }
 
+// The images of a PDF as pdfimages lists them, one line each with its fields single-spaced.
+inline QStringList pdfBilder(const QString &pfad)
+{
+    const TPopplerLauf p = poppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pfad});
+    EXPECT_TRUE(p.fertig) << "pdfimages";
+    EXPECT_EQ(p.status, 0) << p.fehler;
+    QStringList bilder;
+    // Two lines of headings first.
+    for (const QString &z : QString::fromStdString(p.ausgabe).split(u'\n').mid(2))
+        if (!z.trimmed().isEmpty())
+            bilder << z.simplified();
+    return bilder;
+}
+
 // Page `seite` (from 1) as pdftoppm renders it at `dpi`.
 inline QImage pdfSeite(const QString &pfad, int seite, int dpi)
 {
@@ -158,6 +172,20 @@ inline QImage pdfSeite(const QString &pfad, int seite, int dpi)
     EXPECT_TRUE(p.fertig) << "pdftoppm";
     EXPECT_EQ(p.status, 0) << p.fehler;
     return QImage(ziel + QStringLiteral(".png"));
+}
+
+// The text with every run of blanks and line ends as one blank: where pdftotext breaks lines
+// depends on the layout.
+inline std::string flach(const std::string &text)
+{
+    std::string s;
+    for (char c : text) {
+        const bool leer = c == ' ' || c == '\n' || c == '\t' || c == '\f';
+        if (leer && (s.empty() || s.back() == ' '))
+            continue;
+        s += leer ? ' ' : c;
+    }
+    return s;
 }
 
 // How often `teil` occurs in `text`.

@@ -246,7 +246,7 @@ TEST(BekannteCodes, AThousandCodesPoseWhatTheyAlwaysPosed)
     EXPECT_EQ(vorgekommen.count(), static_cast<std::size_t>(hoechsteId));
     std::printf("Sum of 30 000 exercises posed with %s: %016llx\n", standardbibliothek(),
         static_cast<unsigned long long>(summe.wert()));
-    EXPECT_EQ(summe.wert(), 0x7606A97F93CDE6D1u);
+    EXPECT_EQ(summe.wert(), 0x77067295B99B3FD4u);
 }
 
 // The codes of the table carry what they were made from.

@@ -94,8 +94,27 @@ TEST(Testprotokoll, GroupsThatOccurredInTheirOrderWithTheChartInWords)
     EXPECT_EQ(p.richtig(), 3);
     EXPECT_EQ(p.bewertet(), 6);
     EXPECT_EQ(gruppenText(g),
-        "2. Scheitelpunktuntersuchungen: 1 richtig, 1 falsch; 4. Quadratische Gleichungen lösen: "
-        "0 richtig, 1 falsch, 1 nicht bewertet; 7. Anwendungen: 2 richtig, 1 falsch");
+        "2. Scheitelpunktuntersuchungen: 1 richtig, 1 nicht richtig; 4. Quadratische Gleichungen "
+        "lösen: 0 richtig, 1 nicht richtig, 1 nicht bewertet; 7. Anwendungen: 2 richtig, 1 nicht "
+        "richtig");
+    // The numbers add up on the page: score, chart and filter count the same exercises.
+    EXPECT_EQ(p.nichtRichtig(), 3);
+    EXPECT_EQ(p.offen(), 1);
+    EXPECT_EQ(anteilText(p.richtig(), p.bewertet()), "3 von 6 richtig (50 %)");
+    EXPECT_EQ(auswahlText(p), "4 von 7 Aufgaben: 3 nicht richtig, 1 nicht bewertet");
+    EXPECT_EQ(typText(p.aufgaben()[6]), "4. Quadratische Gleichungen lösen: in Normalform");
+}
+
+TEST(Testprotokoll, KeepsWhatThePictureShowsInWords)
+{
+    TTestprotokoll p;
+    p.beginne(300, {});
+    p.gestellt(1, "Parabelpunkte markieren", 1, {}, "y = x²");
+    p.verlassen({}, "Koordinatensystem mit der Parabel y = x²");
+    p.gestellt(90, "Optimierung", 7, {}, "1");
+    p.beende(20, {}, "Skizze: ein Gehege");
+    EXPECT_EQ(p.aufgaben()[0].bildbeschreibung, "Koordinatensystem mit der Parabel y = x²");
+    EXPECT_EQ(p.aufgaben()[1].bildbeschreibung, "Skizze: ein Gehege");
 }
 
 TEST(Testprotokoll, LongAnswersAreShortenedWithoutSplittingACharacter)
@@ -173,6 +192,8 @@ TEST(Testprotokoll, TextsOfTheReview)
     const TZeitpunkt t {2025, 3, 4, 9, 5};
     EXPECT_EQ(datumText(t), "04.03.2025, 09:05 Uhr");
     EXPECT_EQ(dateiname(t), "Kelvora-Auswertung-2025-03-04-0905.pdf");
+    EXPECT_EQ(
+        dateiname(t, "Mia-Muster-9b"), "Kelvora-Auswertung-Mia-Muster-9b-2025-03-04-0905.pdf");
     EXPECT_EQ(laengeText(300), "5 Minuten");
     EXPECT_EQ(laengeText(1800), "30 Minuten");
     EXPECT_EQ(punktestandText(7, 12), "7:12");
@@ -180,6 +201,8 @@ TEST(Testprotokoll, TextsOfTheReview)
     EXPECT_EQ(prozentText(2, 3), "67 %");
     EXPECT_EQ(prozentText(1, 8), "13 %") << "a half rounds up";
     EXPECT_EQ(prozentText(0, 0), "");
+    EXPECT_EQ(anteilText(15, 22), "15 von 22 richtig (68 %)");
+    EXPECT_EQ(anteilText(0, 0), "") << "nothing scored, no share";
     EXPECT_EQ(eingabeText({"", true, "Es wurde nichts eingegeben"}, true),
         "(leer) – Eingabefehler: Es wurde nichts eingegeben");
     EXPECT_EQ(eingabeText({"x", true, "Es wurde nichts eingegeben"}, false), "x – Eingabefehler");
@@ -197,7 +220,11 @@ TEST(Testprotokoll, TextsOfTheReview)
     a.loesungAngesehen = true;
     a.sekunde = 75;
     EXPECT_EQ(urteilText(a), "falsch, Lösung angesehen");
-    EXPECT_EQ(bewertungszeitText(a), "1:15");
+    EXPECT_EQ(bewertungszeitText(a), "bewertet nach 1:15 min");
+    a.sekunde = 9;
+    EXPECT_EQ(bewertungszeitText(a), "bewertet nach 0:09 min");
+    a.typ = "Optimierung";
+    EXPECT_EQ(typText(a), "Optimierung") << "no group, no heading";
     for (const auto &[u, text] :
         {std::pair {TUrteil::richtig, "richtig"}, std::pair {TUrteil::falsch, "falsch"},
             std::pair {TUrteil::loesungAngezeigt, "Lösung angezeigt"},

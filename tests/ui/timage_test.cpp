@@ -1,9 +1,12 @@
 #include "ui/timage.h"
 
+#include "ui/tzeichnung.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -508,6 +511,152 @@ TEST_F(Leinwand, AKeptSnapshotServesUntilTheNextStroke)
     bild.backing();
     EXPECT_EQ(gelesen(bild.schnappschuss()).width(), 120);
     bild.setzeVorhalten(false);
+}
+
+// What was drawn is kept as steps too: painted again at three times the size, each shape stands
+// where its pixels are, in their colours.
+TEST_F(Leinwand, TheDrawingIsKeptAsStepsThatPaintTheSamePictureLarger)
+{
+    c.pen.color = clRed;
+    c.moveTo(10, 10);
+    c.lineTo(60, 10);
+    c.lineTo(60, 40);
+    c.pen = TPen {};
+    c.brush.color = clBlue;
+    c.rectangle(20, 50, 40, 70);
+    c.brush.color = clLime;
+    c.polygon({{70, 50}, {90, 50}, {90, 70}});
+    c.brush.style = TBrushStyle::bsClear;
+    c.textOut(70, 15, "5");
+    const TBild b = bild.schnappschuss();
+    ASSERT_TRUE(b.hatZeichnung());
+    QImage gross(300, 240, QImage::Format_RGB32);
+    gross.fill(Qt::gray);
+    QPainter p(&gross);
+    ASSERT_TRUE(b.zeichne(p, QRectF(0, 0, 300, 240)));
+    p.end();
+    const QImage &klein = bild.backing();
+    for (QPoint q : {QPoint(30, 10), QPoint(60, 25), QPoint(30, 60), QPoint(20, 60), QPoint(5, 5),
+             QPoint(88, 60), QPoint(95, 75), QPoint(60, 45)})
+        EXPECT_EQ(gross.pixelColor(q * 3 + QPoint(1, 1)), klein.pixelColor(q))
+            << q.x() << "," << q.y();
+    int schwarz = 0;
+    for (int y = 45; y < 75; ++y)
+        for (int x = 210; x < 240; ++x)
+            schwarz += qGray(gross.pixel(x, y)) < 100;
+    EXPECT_GT(schwarz, 10) << "the label";
+    EXPECT_FALSE(TBild::von(klein).hatZeichnung()) << "a picture from pixels has none";
+}
+
+// The list follows the canvas: joined strokes are one line, a not-xor outline drawn twice is
+// gone, a fill over the whole image starts it afresh, and what it cannot repeat drops it.
+TEST_F(Leinwand, TheStepsFollowTheCanvas)
+{
+    TZeichnung z;
+    TZeichnung::Stil rot;
+    rot.stift = qRgb(255, 0, 0);
+    z.linie(rot, {0, 0}, {10, 0});
+    z.linie(rot, {10, 0}, {10, 10});
+    z.linie(rot, {10, 10}, {20, 10});
+    EXPECT_EQ(z.schritte(), 1u) << "one line of three strokes";
+    TZeichnung::Stil blau = rot;
+    blau.stift = qRgb(0, 0, 255);
+    z.linie(blau, {20, 10}, {30, 10});
+    z.linie(rot, {0, 50}, {10, 50});
+    EXPECT_EQ(z.schritte(), 3u);
+    TZeichnung::Stil marke = rot;
+    marke.umkehren = true;
+    z.rechteck(marke, QRect(5, 5, 4, 4));
+    EXPECT_EQ(z.schritte(), 4u);
+    z.rechteck(marke, QRect(5, 5, 4, 4));
+    EXPECT_EQ(z.schritte(), 3u) << "drawn twice in not-xor: gone";
+    z.ellipse(marke, QRect(0, 0, 3, 3));
+    EXPECT_TRUE(z.voll()) << "not-xor the list cannot repeat";
+    z.linie(rot, {0, 0}, {1, 1});
+    EXPECT_EQ(z.schritte(), 0u);
+    z.neu();
+    EXPECT_FALSE(z.voll());
+    for (int i = 0; i < 30000 && !z.voll(); ++i)
+        z.linie(i % 2 ? rot : blau, {i, 0}, {i, 5});
+    EXPECT_TRUE(z.voll()) << "a drawing without end is kept as pixels only";
+
+    // Through the canvas: a not-xor fill drops the steps, an opaque fill of the whole image
+    // brings them back.
+    c.pen.mode = TPenMode::pmNotXor;
+    c.fillRect(10, 10, 20, 20);
+    c.pen.mode = TPenMode::pmCopy;
+    EXPECT_FALSE(bild.schnappschuss().hatZeichnung());
+    c.fillRect(10, 10, 100, 80);
+    EXPECT_FALSE(bild.schnappschuss().hatZeichnung()) << "not the whole image";
+    c.fillRect(0, 0, 100, 80);
+    EXPECT_TRUE(bild.schnappschuss().hatZeichnung());
+}
+
+// A snapshot with something drawn over it: the picture has it, the image is as before, on the
+// screen and in its steps.
+TEST_F(Leinwand, ASnapshotWithMoreDrawnLeavesTheImageAsItWas)
+{
+    c.pen.color = clRed;
+    c.moveTo(10, 10);
+    c.lineTo(60, 10);
+    const QImage vorher = bild.backing().copy();
+    const TBild mit = bild.schnappschussMit([this] {
+        c.pen.color = clBlue;
+        c.moveTo(10, 40);
+        c.lineTo(60, 40);
+    });
+    EXPECT_EQ(bild.backing(), vorher);
+    EXPECT_EQ(mit.bild().pixelColor(30, 40), QColor(Qt::blue));
+    EXPECT_EQ(mit.bild().pixelColor(30, 10), QColor(Qt::red));
+    auto gemalt = [](const TBild &b) {
+        QImage i(100, 80, QImage::Format_RGB32);
+        QPainter p(&i);
+        b.zeichne(p, QRectF(0, 0, 100, 80));
+        return i;
+    };
+    EXPECT_EQ(gemalt(mit).pixelColor(30, 40), QColor(Qt::blue));
+    const TBild danach = bild.schnappschuss();
+    EXPECT_EQ(danach.bild(), vorher);
+    EXPECT_EQ(gemalt(danach).pixelColor(30, 40), QColor(Qt::white)) << "the steps as before";
+    EXPECT_EQ(gemalt(danach).pixelColor(30, 10), QColor(Qt::red));
+}
+
+// Pictures taken faster than they are packed wait for a place instead of piling up their copies
+// in full colour.
+TEST(Packer, PicturesWaitingToBePackedAreBounded)
+{
+    QImage gross(1500, 1500, QImage::Format_RGB32);
+    int hoechstens = 0;
+    std::vector<TBild> bilder;
+    for (int i = 0; i < 12; ++i) {
+        gross.fill(QColor(i * 20, 255 - i * 20, 128));
+        bilder.push_back(TBild::kopieVon(gross));
+        hoechstens = std::max(hoechstens, TBild::nochZuPacken());
+    }
+    EXPECT_LE(hoechstens, TBild::hoechstensZuPacken());
+    EXPECT_GE(hoechstens, 1);
+    TBild::warteAufPacker();
+    EXPECT_EQ(TBild::nochZuPacken(), 0);
+    for (std::size_t i = 0; i < bilder.size(); ++i)
+        EXPECT_EQ(bilder[i].bild().pixelColor(700, 700),
+            QColor(static_cast<int>(i) * 20, 255 - static_cast<int>(i) * 20, 128))
+            << "every picture packed as it was: " << i;
+}
+
+// Packed as a palette where a picture has at most 256 colours, in full colour where it has
+// more: either way every pixel reads back as it was.
+TEST(Packer, EveryPixelReadsBackWithFewColoursAndWithMany)
+{
+    for (int farben : {2, 200, 256, 257, 5000}) {
+        QImage bild(320, 40, QImage::Format_RGB32);
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) {
+                const int n = (x * 7 + y * 131) % farben;
+                bild.setPixel(x, y, qRgb(n % 256, (n / 256) * 40 % 256, 255 - n % 200));
+            }
+        const TBild b = TBild::von(bild);
+        EXPECT_EQ(b.bild(), bild) << farben << " colours";
+    }
 }
 
 } // namespace

@@ -62,6 +62,41 @@ TEST(Frage, CatchersRestoreTheOneBeforeThem)
     EXPECT_FALSE(fragefaenger());
 }
 
+// A question closed from outside while it is open answers "Nein", whatever the box or the
+// catcher said; questions asked afterwards are answered again.
+TEST(Frage, AQuestionClosedWhileOpenAnswersNein)
+{
+    bool schliessen = true;
+    const TFragefang fang([&](const std::string &, const std::string &) {
+        if (schliessen)
+            schliesseFragen();
+        return true;
+    });
+    EXPECT_FALSE(frageJaNein(nullptr, "?", "Kelvora"));
+    schliessen = false;
+    EXPECT_TRUE(frageJaNein(nullptr, "?", "Kelvora"));
+    schliesseFragen(); // none open: nothing happens
+    EXPECT_TRUE(frageJaNein(nullptr, "?", "Kelvora"));
+}
+
+TEST(Frage, TheRealBoxIsClosedFromOutsideAsNein)
+{
+    EXPECT_FALSE(frageUnd([](QMessageBox &) { schliesseFragen(); }));
+}
+
+// Texts are shown as they are: a file name with markup in a warning stays a file name.
+TEST(Warnung, TextIsShownAsTyped)
+{
+    QTimer::singleShot(0, [] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        EXPECT_EQ(box->text(), "<b>x</b>.pdf");
+        box->accept();
+    });
+    zeigeWarnung(nullptr, "<b>x</b>.pdf", "Auswertung");
+}
+
 // The two boxes with one OK button: the real box with its icon, closed by Enter, and each
 // catcher catching its own kind of box only.
 TEST(Meldung, WarningAndMessageShowTheirIconAndGoToTheirOwnCatcher)

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,14 @@ public:
     virtual void loesen();
     // The answer as given, for the review of the test: the typed text, or the ticked box.
     virtual std::string eingabe() const;
+    // For the review of the test: draws over the graph what its picture adds to what the
+    // student saw (the solution, the student's marks judged) and returns what the picture
+    // then shows in words; nothing when it only draws. The main window has it draw on a copy
+    // of the graph, which the screen never shows.
+    virtual std::optional<std::string> zeichneFuerAuswertung() { return std::nullopt; }
+    // True when zeichneFuerAuswertung draws: the picture on the screen is then not the one the
+    // review keeps, and the main window asks for it only then, and takes none in advance.
+    virtual bool hatAuswertungsbild() const { return false; }
     // After bewerten judged the answer wrong: the typical mistake it shows, or no hint; after
     // an input error only where the right parabola was written in another form than asked.
     // It reads what bewerten kept and changes nothing, so verdict and score stay as they are.

@@ -44,6 +44,8 @@ Tmarkieren::Tmarkieren(TAufgabenfenster &f, int variante)
     ks->show();
     mo_frage.append("Markiere drei Punkte der Parabel mit: ");
     mo_frage.append("y = " + p->toStr());
+    // Not shown in the window ("lösen" draws the parabola), but the review names it.
+    loesung = "y = " + p->toStr();
     zeigeZustand();
 }
 
@@ -215,6 +217,45 @@ std::string Tmarkieren::eingabe() const
 void Tmarkieren::loesen()
 {
     ks->parabel(*p);
+}
+
+std::optional<std::string> Tmarkieren::zeichneFuerAuswertung()
+{
+    ks->parabel(*p);
+    TCanvas &cv = im_zb.canvas();
+    const TPen vorher = cv.pen;
+    const TBrush pinsel = cv.brush;
+    std::string auf, neben;
+    for (int i = 1; i <= anzahl; ++i) {
+        const int x = punkte[i].x, y = punkte[i].y;
+        const std::string punkt = punktText(ks->xreal(x), ks->yreal(y));
+        cv.pen.mode = TPenMode::pmCopy;
+        cv.pen.width = 2;
+        if (abstand(i) < 4) {
+            cv.pen.color = TColor {0x0b, 0x7a, 0x2a};
+            cv.brush.style = TBrushStyle::bsClear;
+            cv.rectangle(x - 5, y - 5, x + 6, y + 6);
+            auf += (auf.empty() ? "" : ", ") + punkt;
+        } else {
+            cv.pen.color = clRed;
+            cv.pen.width = 3;
+            cv.moveTo(x - 6, y - 6);
+            cv.lineTo(x + 6, y + 6);
+            cv.moveTo(x - 6, y + 6);
+            cv.lineTo(x + 6, y - 6);
+            neben += (neben.empty() ? "" : ", ") + punkt;
+        }
+    }
+    cv.pen = vorher;
+    cv.brush = pinsel;
+    const std::string g = std::to_string(grenze), mg = std::to_string(-grenze);
+    std::string text = "Koordinatensystem von x = " + mg + " bis " + g + " und y = " + mg + " bis "
+        + g + " mit der Parabel " + loesung + "; ";
+    if (anzahl == 0)
+        return text + "nichts markiert";
+    text += "auf der Parabel markiert: " + (auf.empty() ? std::string("keine") : auf);
+    text += "; daneben markiert: " + (neben.empty() ? std::string("keine") : neben);
+    return text;
 }
 
 } // namespace kelvora

@@ -31,6 +31,10 @@ public:
     TFehlerhinweis fehlerhinweis() const override;
     // The marks as points in units: "(1|2); (-0,5|1)".
     std::string eingabe() const override;
+    // The parabola over the marks; the marks off it crossed out in red, those on it framed in
+    // green, both larger than on the screen so that they show in print.
+    std::optional<std::string> zeichneFuerAuswertung() override;
+    bool hatAuswertungsbild() const override { return true; }
 
     // A click on the image, in image pixels: adds a mark or removes the one it hits.
     void md(int x, int y);
