@@ -201,10 +201,11 @@ int main(int argc, char **argv)
     gut = speichere(testMitCode, ordner, "testmitcode.png") && gut;
     testMitCode.hide();
 
-    // "Fehler üben" after the short test: the zeros of a parabola without any, answered right by
-    // the box; a vertex answered wrong; the next kind on screen.
+    // "Fehler üben" after the short test: the smallest value of a function, answered right with
+    // its solution; the vertex of y = 2(x+4)²-11 typed with the sign of x flipped; the next kind
+    // on screen.
     form.starteUebung();
-    form.CheckBox1.setChecked(true);
+    form.Edit1.setText(form.aufgabe->loesung);
     form.bt_ok.click();
     form.bt_weiter.click();
     form.Edit1.setText("(4|-11)");
