@@ -10,13 +10,13 @@
 #include "dialogs/tauswertungsdruck.h"
 #include "dialogs/tauswertungsliste.h"
 #include "exercises/base/zufall.h"
+#include "fensterbench.h"
 #include "testrun/tfolge.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QEventLoop>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWindow>
 #include <benchmark/benchmark.h>
 
@@ -156,20 +156,5 @@ int main(int argc, char **argv)
 {
     // The offscreen platform notes every window it cannot size to its hints.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    kelvora::TForm1 form;
-    form.show();
-    QEventLoop warten;
-    QTimer::singleShot(100, &warten, &QEventLoop::quit);
-    warten.exec();
-    fenster = &form;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    fenster = nullptr;
-    return 0;
+    return kelvora::bench::laufeMitFenster(argc, argv, fenster);
 }

@@ -5,11 +5,10 @@
 // record of the test is on throughout, as in the program; BM_Protokoll measures what it keeps.
 #include "app/tform1.h"
 #include "exercises/base/zufall.h"
+#include "fensterbench.h"
 #include "testrun/tfolge.h"
 
 #include <QApplication>
-#include <QEventLoop>
-#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -172,22 +171,5 @@ BENCHMARK(BM_WeiterUndFenster)->Apply(ids)->UseManualTime()->Iterations(500);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    kelvora::TForm1 form;
-    form.show();
-    // Let the window settle as on a desktop: shown, maximised and painted once. A local loop:
-    // quitting the application's own would close the window.
-    QEventLoop warten;
-    QTimer::singleShot(100, &warten, &QEventLoop::quit);
-    warten.exec();
-    fenster = &form;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    fenster = nullptr;
-    return 0;
+    return kelvora::bench::laufeMitFenster(argc, argv, fenster);
 }
