@@ -278,7 +278,7 @@ std::pair<TBild, std::string> TForm1::bildDerAufgabe()
 {
     if (!Image1.visible())
         return {};
-    std::string beschreibung = Image1.accessibleDescription();
+    std::string beschreibung = Image1.beschreibung();
     if (!aufgabe || !aufgabe->hatAuswertungsbild())
         return {Image1.schnappschuss(), std::move(beschreibung)};
     TBild bild = Image1.schnappschussMit([&] {
@@ -355,8 +355,6 @@ void TForm1::beginne(int dauer)
     const std::string code = codetest ? codeText(codetest->code()) : "";
     setWindowTitle(qs(code.empty() ? "Kelvora" : "Kelvora – Test " + code));
     protokoll.beginne(testdauer, uhr(), code, fehlerhinweise);
-    // Every exercise's picture goes to the record: packed when idle, not on "weiter".
-    Image1.setzeVorhalten(true);
     beantwortet = true;
     bt_weiterClick();
 }

@@ -46,9 +46,10 @@ struct TProtokollaufgabe
     bool loesungAngesehen = false; // "lösen" or "vorrechnen" after a valid answer
     int sekunde = -1; // time into the test at which it was scored; -1 while open
     TBild bild; // the graph or picture as it was at the end; empty when none was shown
-    std::string bildbeschreibung; // what the picture shows, in words, as a screen reader read it
+    // What the picture showed, in words, as written; the review speaks it.
+    std::string bildbeschreibung;
 
-    // Everything but a right answer: what the filter "nur falsche" keeps.
+    // Everything but a right answer, open ones too: what the filter "nur nicht richtige" keeps.
     bool nichtRichtig() const { return urteil != TUrteil::richtig; }
 };
 
