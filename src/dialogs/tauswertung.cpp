@@ -285,6 +285,8 @@ TAuswertung::~TAuswertung()
 
 void TAuswertung::fuelle(const TTestprotokoll &p)
 {
+    // The list lets go of the old record before it is replaced: its rows name places in it.
+    liste->setze(nullptr, 1);
     protokoll = p;
     const int r = protokoll.richtig();
     const int n = protokoll.bewertet();
@@ -457,8 +459,8 @@ void TAuswertung::zeigeBild(int zeile)
     if (img.isNull() || a.bild.breite() <= 0 || a.bild.hoehe() <= 0) {
         // Too large to be read back, or damaged: said in words, nothing divided by its size.
         bild->setTextFormat(Qt::PlainText);
-        bild->setText(TZellenmaler::bildFehlt);
-        bild->setAccessibleDescription(TZellenmaler::bildFehlt);
+        bild->setText(qs(bildFehltText));
+        bild->setAccessibleDescription(qs(bildFehltText));
     } else {
         // Twice the size where the screen has room, in whole steps so the grid stays sharp.
         const QScreen *schirm = screen();

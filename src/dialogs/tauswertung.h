@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/tauswertungsliste.h"
 #include "testrun/ttestprotokoll.h"
 
 #include <QDialog>
@@ -15,8 +16,6 @@ class QTableView;
 namespace kelvora {
 
 class TGruppendiagramm;
-class TAuswertungsliste;
-class TZellenmaler;
 
 // "Auswertung": the review of the last test. A header with the student's name, date, length,
 // score and a chart of right and not right per group; the list of every exercise with its
@@ -55,7 +54,7 @@ public:
     static std::string freierName(const std::string &ordner, const std::string &name);
 
     // The list's columns.
-    enum Spalte { spNummer, spTyp, spFrage, spEingaben, spUrteil, spLoesung, spZeit, spBild };
+    using enum TAuswertungsliste::Spalte;
 
     QLineEdit *ed_name;
     QLabel *lb_datum;

@@ -20,8 +20,6 @@ namespace kelvora {
 
 namespace {
 
-const QString bildFehlt = QStringLiteral("Das Bild kann nicht angezeigt werden.");
-
 QFont schrift(double punkte, bool fett = false)
 {
     QFont f;
@@ -167,8 +165,7 @@ struct Satz
     Gesetzt setze(const Absatz &a, double spalte)
     {
         TUmbruch &u = umbruch(a.font);
-        const QFontMetricsF m(a.font, &geraet);
-        return {a, u.zeilen(a.text, spalte).zeilen, m.lineSpacing(), m.ascent()};
+        return {a, u.zeilen(a.text, spalte).zeilen, u.metrik().lineSpacing(), u.metrik().ascent()};
     }
 
     // Millimetres from the sheet's top-left corner, for a rectangle inside the margins.
@@ -457,7 +454,7 @@ void maleBild(QPainter &p, const Satz &s, const QRectF &ort, const TBild &bild)
         p.setFont(s.normal);
         p.setPen(druckfarben.nebentext);
         p.drawText(ort.adjusted(s.innen, s.innen, -s.innen, -s.innen),
-            Qt::AlignCenter | Qt::TextWordWrap, bildFehlt);
+            Qt::AlignCenter | Qt::TextWordWrap, qs(bildFehltText));
         return;
     }
     const double noetig = ort.width() / s.proMm / 25.4 * TAuswertungsdruck::bildDpi;

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
-#include <QIcon>
 #include <QPainter>
 #include <QToolTip>
 
@@ -62,12 +61,6 @@ const TProtokollaufgabe &TAuswertungsliste::aufgabe(int zeile) const
     return protokoll->aufgaben()[platz(zeile)];
 }
 
-int TAuswertungsliste::zeileVon(std::size_t p) const
-{
-    const auto it = std::lower_bound(zeilen.begin(), zeilen.end(), p);
-    return it != zeilen.end() && *it == p ? static_cast<int>(it - zeilen.begin()) : -1;
-}
-
 std::size_t TAuswertungsliste::alle() const
 {
     return protokoll ? protokoll->aufgaben().size() : 0;
@@ -118,13 +111,7 @@ QVariant TAuswertungsliste::data(const QModelIndex &index, int rolle) const
     case Qt::DecorationRole:
         if (spalte == spBild && !a.bild.leer()) {
             const QPixmap p = daumenbild(index.row());
-            if (p.isNull())
-                return {};
-            // The picture looks the same in the selected row: no tint over the graph.
-            QIcon i;
-            i.addPixmap(p, QIcon::Normal);
-            i.addPixmap(p, QIcon::Selected);
-            return i;
+            return p.isNull() ? QVariant() : QVariant(p);
         }
         return {};
     case Qt::BackgroundRole:
@@ -136,7 +123,7 @@ QVariant TAuswertungsliste::data(const QModelIndex &index, int rolle) const
             return urteilsfarben(a.urteil).schrift;
         return {};
     case Qt::FontRole:
-        if (spalte == spUrteil || spalte == spNummer) {
+        if (TZellenmaler::fett(spalte)) {
             QFont f;
             f.setBold(true);
             return f;
@@ -218,8 +205,6 @@ QPixmap TAuswertungsliste::daumenbild(int zeile) const
     return bild;
 }
 
-const QString TZellenmaler::bildFehlt = QStringLiteral("Das Bild kann nicht angezeigt werden.");
-
 TZellenmaler::TZellenmaler(TAuswertungsliste &l, QObject *eltern)
     : QStyledItemDelegate(eltern)
     , liste(l)
@@ -242,9 +227,14 @@ int TZellenmaler::hoechstensZeilen(int spalte)
     }
 }
 
-QFont TZellenmaler::schriftFuer(int spalte) const
+bool TZellenmaler::fett(int spalte)
 {
-    return spalte == S::spUrteil || spalte == S::spNummer ? fett : normal;
+    return spalte == S::spUrteil || spalte == S::spNummer;
+}
+
+const QFont &TZellenmaler::schriftFuer(int spalte) const
+{
+    return fett(spalte) ? dick : normal;
 }
 
 void TZellenmaler::vergiss()
@@ -276,10 +266,10 @@ bool TZellenmaler::miss(const QHeaderView &kopf, const QFont &schrift)
     bool alles = aufgaben.size() != n || schrift != normal;
     if (alles) {
         normal = schrift;
-        fett = schrift;
-        fett.setBold(true);
+        dick = schrift;
+        dick.setBold(true);
         zeilenhoehe
-            = std::max(QFontMetricsF(normal).lineSpacing(), QFontMetricsF(fett).lineSpacing());
+            = std::max(QFontMetricsF(normal).lineSpacing(), QFontMetricsF(dick).lineSpacing());
         aufgaben.assign(n, Aufgabe {});
     }
     std::vector<int> neu;
@@ -294,13 +284,13 @@ bool TZellenmaler::miss(const QHeaderView &kopf, const QFont &schrift)
     }
     if (neu.empty() || n == 0)
         return false;
-    TUmbruch duenn {QFontMetricsF(normal)}, dick {QFontMetricsF(fett)};
+    TUmbruch duenn {QFontMetricsF(normal)}, breit {QFontMetricsF(dick)};
     bool anders = false;
     for (std::size_t i = 0; i < n; ++i) {
         Aufgabe &a = aufgaben[i];
         const TProtokollaufgabe &pa = liste.anPlatz(i);
         for (int spalte : neu) {
-            TUmbruch &u = spalte == S::spUrteil || spalte == S::spNummer ? dick : duenn;
+            TUmbruch &u = fett(spalte) ? breit : duenn;
             // A pixel to spare: the screen may round a line's width up.
             const qreal b = breiten[static_cast<std::size_t>(spalte)] - 2 * rand - 1;
             a.zellen[static_cast<std::size_t>(spalte)]
@@ -331,16 +321,17 @@ const TZeilen &TZellenmaler::zeilen(int zeile, int spalte) const
 void TZellenmaler::paint(
     QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
+    // Only the cell's panel is left to the style; its text and picture are painted below, so
+    // the style option needs neither.
     QStyleOptionViewItem opt(option);
-    initStyleOption(&opt, index);
+    opt.index = index;
+    opt.backgroundBrush = qvariant_cast<QBrush>(index.data(Qt::BackgroundRole));
     const int spalte = index.column();
     // The verdict keeps its colour in the selected row: the colour is half of what it says.
     if (spalte == S::spUrteil)
         opt.state &= ~QStyle::State_Selected;
-    const QPixmap bild = spalte == S::spBild ? opt.icon.pixmap(S::daumen) : QPixmap();
-    opt.text.clear();
-    opt.icon = QIcon();
-    opt.features &= ~QStyleOptionViewItem::HasDecoration;
+    // The picture looks the same in the selected row: no tint over the graph.
+    const QPixmap bild = spalte == S::spBild ? liste.daumenbild(index.row()) : QPixmap();
     const QWidget *w = opt.widget;
     QStyle *stil = w ? w->style() : QApplication::style();
     stil->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
@@ -362,7 +353,7 @@ void TZellenmaler::paint(
                 p->drawRect(kasten.adjusted(0, 0, -1, -1));
                 p->setPen(opt.palette.color(QPalette::Text));
                 p->drawText(kasten.adjusted(rand, rand, -rand, -rand),
-                    Qt::AlignCenter | Qt::TextWordWrap, bildFehlt);
+                    Qt::AlignCenter | Qt::TextWordWrap, qs(bildFehltText));
             }
         }
         p->restore();
@@ -375,9 +366,10 @@ void TZellenmaler::paint(
         if (vorn.canConvert<QColor>())
             farbe = vorn.value<QColor>();
     }
+    const QFont &schrift = schriftFuer(spalte);
     p->setPen(farbe);
-    p->setFont(opt.font);
-    const QFontMetricsF m(opt.font);
+    p->setFont(schrift);
+    const QFontMetricsF m(schrift);
     const TZeilen &z = zeilen(index.row(), spalte);
     double y = r.top() + oben + m.ascent();
     for (const QString &zeile : z.zeilen) {

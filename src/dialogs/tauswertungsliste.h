@@ -32,16 +32,14 @@ public:
     void setze(const TTestprotokoll *protokoll, qreal pixelverhaeltnis);
     // All exercises, or only those not right (wrong, skipped, solved by the program, open).
     void setzeNurNichtRichtige(bool an);
-    bool nurNichtRichtige() const { return nurNicht; }
 
     const TProtokollaufgabe &aufgabe(int zeile) const;
     const TProtokollaufgabe &anPlatz(std::size_t platz) const
     {
         return protokoll->aufgaben()[platz];
     }
-    // Where a row's exercise stands in the record, and the row of an exercise (-1 if hidden).
+    // Where a row's exercise stands in the record.
     std::size_t platz(int zeile) const { return zeilen[static_cast<std::size_t>(zeile)]; }
-    int zeileVon(std::size_t platz) const;
     std::size_t alle() const;
     // The places of the rows shown, in order.
     const std::vector<std::size_t> &gezeigt() const { return zeilen; }
@@ -109,7 +107,8 @@ public:
     // A text longer than this many lines is cut.
     static int hoechstensZeilen(int spalte);
 
-    static const QString bildFehlt;
+    // The columns set in bold: the number and the verdict.
+    static bool fett(int spalte);
 
 private:
     struct Aufgabe
@@ -117,13 +116,13 @@ private:
         std::array<TZeilen, TAuswertungsliste::spaltenzahl> zellen;
         int hoehe = 0;
     };
-    QFont schriftFuer(int spalte) const;
+    const QFont &schriftFuer(int spalte) const;
     int hoeheVon(const Aufgabe &a, const TProtokollaufgabe &p) const;
 
     TAuswertungsliste &liste;
     std::vector<Aufgabe> aufgaben;
     std::array<int, TAuswertungsliste::spaltenzahl> breiten {};
-    QFont normal, fett;
+    QFont normal, dick;
     qreal zeilenhoehe = 0;
 };
 

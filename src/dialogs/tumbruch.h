@@ -29,7 +29,7 @@ public:
     TZeilen zeilen(
         const QString &text, qreal breite, int hoechstens = std::numeric_limits<int>::max());
 
-    qreal zeilenhoehe() const { return m.lineSpacing(); }
+    const QFontMetricsF &metrik() const { return m; }
     qreal breiteVon(const QString &stueck);
 
 private:

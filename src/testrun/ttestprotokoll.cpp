@@ -207,7 +207,7 @@ int TTestprotokoll::bewertet() const
         [](const TProtokollaufgabe &a) { return a.urteil != TUrteil::nichtBewertet; }));
 }
 
-int TTestprotokoll::nichtRichtig() const
+int TTestprotokoll::nichtRichtigBewertet() const
 {
     return bewertet() - richtig();
 }
@@ -325,10 +325,10 @@ std::string gruppenstandText(const TGruppenstand &g)
 std::string auswahlText(const TTestprotokoll &p)
 {
     const int alle = static_cast<int>(p.aufgaben().size());
-    const int gezeigt = p.nichtRichtig() + p.offen();
+    const int gezeigt = p.nichtRichtigBewertet() + p.offen();
     return std::to_string(gezeigt) + " von " + std::to_string(alle)
         + (alle == 1 ? " Aufgabe: " : " Aufgaben: ")
-        + nichtRichtigText(p.nichtRichtig(), p.offen());
+        + nichtRichtigText(p.nichtRichtigBewertet(), p.offen());
 }
 
 std::string gruppenText(const std::vector<TGruppenstand> &gruppen)

@@ -116,8 +116,8 @@ public:
     // The groups that occurred, in their order.
     std::vector<TGruppenstand> gruppen() const;
     // Exercises scored and not right, and exercises still open at the end: together what the
-    // filter for the not right ones lists.
-    int nichtRichtig() const;
+    // filter for the not right ones lists (each exercise's nichtRichtig()).
+    int nichtRichtigBewertet() const;
     int offen() const;
 
     // Answers longer than this many bytes are kept shortened.
@@ -180,5 +180,7 @@ std::string loesungText(const TProtokollaufgabe &a);
 // The time into the test at which it was scored, "bewertet nach 1:15 min"; "–" for an open
 // exercise.
 std::string bewertungszeitText(const TProtokollaufgabe &a);
+// In the place of a picture that cannot be read back, in the list, the large view and the PDF.
+inline constexpr const char *bildFehltText = "Das Bild kann nicht angezeigt werden.";
 
 } // namespace kelvora

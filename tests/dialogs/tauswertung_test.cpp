@@ -862,7 +862,7 @@ TEST_F(Rueckblick, AThousandExercisesOpenFilterAndSave)
 
     fenster.setzeNurFalsche(true);
     fenster.repaint();
-    EXPECT_EQ(m.rowCount(), p.nichtRichtig() + p.offen());
+    EXPECT_EQ(m.rowCount(), p.nichtRichtigBewertet() + p.offen());
     EXPECT_LT(m.rowCount(), 1000);
     fenster.setzeNurFalsche(false);
     fenster.repaint();

@@ -98,7 +98,7 @@ TEST(Testprotokoll, GroupsThatOccurredInTheirOrderWithTheChartInWords)
         "lösen: 0 richtig, 1 nicht richtig, 1 nicht bewertet; 7. Anwendungen: 2 richtig, 1 nicht "
         "richtig");
     // The numbers add up on the page: score, chart and filter count the same exercises.
-    EXPECT_EQ(p.nichtRichtig(), 3);
+    EXPECT_EQ(p.nichtRichtigBewertet(), 3);
     EXPECT_EQ(p.offen(), 1);
     EXPECT_EQ(anteilText(p.richtig(), p.bewertet()), "3 von 6 richtig (50 %)");
     EXPECT_EQ(auswahlText(p), "4 von 7 Aufgaben: 3 nicht richtig, 1 nicht bewertet");
