@@ -571,14 +571,24 @@ bool TAuswertungsdruck::drucke(QPagedPaintDevice &geraet, const TFortschritt &fo
     p.setRenderHint(QPainter::LosslessImageRendering, true);
     Satz s(geraet);
 
-    // Measure everything, then break it into pages, then paint.
+    // Measure everything, then break it into pages, then paint. Progress counts each exercise
+    // twice, measured and painted, so that the window answers in both halves.
     const Kopf kopf = kopfVon(s, protokoll, angaben);
+    auto gedruckt = [this](const TProtokollaufgabe &a) {
+        return !angaben.nurNichtRichtige || a.nichtRichtig();
+    };
+    const int n = static_cast<int>(
+        std::count_if(protokoll.aufgaben().begin(), protokoll.aufgaben().end(), gedruckt));
+    const int alle = 2 * n;
     std::vector<Block> bloecke;
     for (const TProtokollaufgabe &a : protokoll.aufgaben()) {
         if (abbruchVerlangt())
             return false;
-        if (!angaben.nurNichtRichtige || a.nichtRichtig())
-            bloecke.push_back(blockVon(s, a));
+        if (!gedruckt(a))
+            continue;
+        bloecke.push_back(blockVon(s, a));
+        if (fortschritt && !fortschritt(static_cast<int>(bloecke.size()), alle))
+            return false;
     }
     const std::vector<std::pair<int, double>> ort = umbrechen(bloecke, kopf.hoehe, s);
     seiten = ort.empty() ? 1 : ort.back().first + 1;
@@ -586,7 +596,6 @@ bool TAuswertungsdruck::drucke(QPagedPaintDevice &geraet, const TFortschritt &fo
     maleKopf(p, s, kopf);
     fusszeile(p, s, protokoll, angaben, 0, seiten);
     platz.assign(bloecke.size(), TPlatz {});
-    const int alle = static_cast<int>(bloecke.size());
     for (std::size_t i = 0; i < bloecke.size(); ++i) {
         if (abbruchVerlangt())
             return false;
@@ -597,7 +606,7 @@ bool TAuswertungsdruck::drucke(QPagedPaintDevice &geraet, const TFortschritt &fo
         }
         platz[i] = maleBlock(p, s, bloecke[i], oben);
         platz[i].seite = seite;
-        if (fortschritt && !fortschritt(static_cast<int>(i) + 1, alle))
+        if (fortschritt && !fortschritt(n + static_cast<int>(i) + 1, alle))
             return false;
     }
     return true;

@@ -28,7 +28,8 @@ class TAuswertungsdruck
 public:
     explicit TAuswertungsdruck(const TTestprotokoll &protokoll, TDruckangaben angaben = {});
 
-    // Told after each exercise laid out and painted; false cancels.
+    // Told after each exercise measured and after each painted, `alle` being twice the
+    // exercises printed; false cancels.
     using TFortschritt = std::function<bool(int fertig, int alle)>;
 
     // Writes the PDF to `pfad` through a save file that only replaces the target once it is

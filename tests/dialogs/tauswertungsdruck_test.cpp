@@ -424,18 +424,21 @@ TEST_F(Druck, CancellingLeavesNoFile)
 {
     const TTestprotokoll p = langerTest(30, 5);
     const QString datei = pfad("a.pdf");
-    TAuswertungsdruck druck(p);
-    int gefragt = 0;
-    EXPECT_EQ(druck.speichere(datei.toStdString(),
-                  [&](int fertig, int alle) {
-                      EXPECT_EQ(alle, 30);
-                      EXPECT_EQ(fertig, ++gefragt);
-                      return fertig < 7;
-                  }),
-        "Das Speichern wurde abgebrochen.");
-    EXPECT_TRUE(druck.abgebrochen());
-    EXPECT_EQ(gefragt, 7);
-    EXPECT_TRUE(inhalt().isEmpty());
+    // Each exercise counts twice, measured and painted: cancelled in either half.
+    for (const int bis : {7, 43}) {
+        TAuswertungsdruck druck(p);
+        int gefragt = 0;
+        EXPECT_EQ(druck.speichere(datei.toStdString(),
+                      [&](int fertig, int alle) {
+                          EXPECT_EQ(alle, 60);
+                          EXPECT_EQ(fertig, ++gefragt);
+                          return fertig < bis;
+                      }),
+            "Das Speichern wurde abgebrochen.");
+        EXPECT_TRUE(druck.abgebrochen());
+        EXPECT_EQ(gefragt, bis);
+        EXPECT_TRUE(inhalt().isEmpty());
+    }
     {
         QFile alt(datei);
         ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
