@@ -259,14 +259,19 @@ TBild &TBild::operator=(TBild &&) noexcept = default;
 
 TBild TBild::von(const QImage &bild, std::shared_ptr<const TZeichnung> zeichnung)
 {
+    if (bild.isNull())
+        return {};
+    warteschlange().hinein();
     return packe(bild, std::move(zeichnung));
 }
 
 TBild TBild::packe(const QImage &bild, std::shared_ptr<const TZeichnung> zeichnung)
 {
     TBild ergebnis;
-    if (bild.isNull())
+    if (bild.isNull()) { // a copy that found no memory
+        warteschlange().fertig();
         return ergebnis;
+    }
     auto daten = std::make_shared<Daten>();
     daten->zeichnung = std::move(zeichnung);
     daten->pixelverhaeltnis = bild.devicePixelRatio();
@@ -276,8 +281,6 @@ TBild TBild::packe(const QImage &bild, std::shared_ptr<const TZeichnung> zeichnu
     daten->png = versprechen.get_future().share();
     // The copy shares the pixels; whoever draws on them detaches first, so the worker reads a
     // picture nobody changes.
-    // A place in the queue first: at most two copies in full colour wait or are being packed.
-    warteschlange().hinein();
     auto auftrag = std::make_unique<Packauftrag>(bild, std::move(versprechen));
     eingereiht();
     // The pool owns the task from here and deletes it once it has run.
@@ -288,6 +291,11 @@ TBild TBild::packe(const QImage &bild, std::shared_ptr<const TZeichnung> zeichnu
 
 TBild TBild::kopieVon(const QImage &bild, std::shared_ptr<const TZeichnung> zeichnung)
 {
+    if (bild.isNull())
+        return {};
+    // A place in the queue before the copy: at most two copies in full colour wait or are
+    // being packed.
+    warteschlange().hinein();
     if (bild.format() != QImage::Format_RGB32)
         return packe(bild.copy(), std::move(zeichnung));
     QImage kopie = ablage().nimm(bild.size());

@@ -57,6 +57,7 @@ public:
     static int hoechstensZuPacken();
 
 private:
+    // Hands `bild` to the packer; the caller holds a place in its queue.
     static TBild packe(const QImage &bild, std::shared_ptr<const TZeichnung> zeichnung);
     struct Daten;
     std::shared_ptr<const Daten> d;
