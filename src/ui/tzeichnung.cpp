@@ -67,7 +67,9 @@ void TZeichnung::linie(const Stil &s, QPoint von, QPoint bis)
 {
     if (uebervoll)
         return;
-    if (s.umkehren) {
+    // A stroke joined to the last one passes no other check of the bound: one endless curve
+    // would grow without one.
+    if (s.umkehren || punkte >= hoechstensPunkte) {
         verwirf();
         return;
     }

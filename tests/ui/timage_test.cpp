@@ -579,6 +579,10 @@ TEST_F(Leinwand, TheStepsFollowTheCanvas)
     for (int i = 0; i < 30000 && !z.voll(); ++i)
         z.linie(i % 2 ? rot : blau, {i, 0}, {i, 5});
     EXPECT_TRUE(z.voll()) << "a drawing without end is kept as pixels only";
+    z.neu();
+    for (int i = 0; i < 300000 && !z.voll(); ++i)
+        z.linie(rot, {i, i % 2}, {i + 1, (i + 1) % 2});
+    EXPECT_TRUE(z.voll()) << "so is one curve without end";
 
     // Through the canvas: a not-xor fill drops the steps, an opaque fill of the whole image
     // brings them back.
