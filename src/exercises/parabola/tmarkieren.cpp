@@ -127,12 +127,16 @@ void Tmarkieren::bewegeCursor(int dx, int dy)
     zeigeZustand();
 }
 
-std::string Tmarkieren::beschreibung() const
+std::string Tmarkieren::bereichText() const
 {
     const std::string g = std::to_string(grenze), mg = std::to_string(-grenze);
-    std::string s = "Koordinatensystem von x = " + mg + " bis " + g + " und y = " + mg + " bis " + g
-        + "; Cursor bei " + punktText(cursorX / 2.0, cursorY / 2.0) + "; markiert: ";
-    return s + (anzahl == 0 ? "keine" : markenText(", "));
+    return "Koordinatensystem von x = " + mg + " bis " + g + " und y = " + mg + " bis " + g;
+}
+
+std::string Tmarkieren::beschreibung() const
+{
+    return bereichText() + "; Cursor bei " + punktText(cursorX / 2.0, cursorY / 2.0)
+        + "; markiert: " + (anzahl == 0 ? "keine" : markenText(", "));
 }
 
 std::string Tmarkieren::markenText(const char *trenner) const
@@ -177,7 +181,7 @@ TFehlerhinweis Tmarkieren::fehlerhinweis() const
         return {};
     int daneben = 0, erste = 0, gespiegelt = 0;
     for (int i = 1; i <= anzahl; ++i) {
-        if (abstand(i) < 4)
+        if (aufParabel(i))
             continue;
         ++daneben;
         if (erste == 0)
@@ -203,7 +207,7 @@ void Tmarkieren::bewerten()
         eingabefehler(meldungZuWenigPunkte);
         return;
     }
-    korrekt = abstand(1) < 4 && abstand(2) < 4 && abstand(3) < 4;
+    korrekt = aufParabel(1) && aufParabel(2) && aufParabel(3);
     // Let the student see the marks lying on the curve.
     if (korrekt)
         ks->parabel(*p);
@@ -231,7 +235,7 @@ std::optional<std::string> Tmarkieren::zeichneFuerAuswertung()
         const std::string punkt = punktText(ks->xreal(x), ks->yreal(y));
         cv.pen.mode = TPenMode::pmCopy;
         cv.pen.width = 2;
-        if (abstand(i) < 4) {
+        if (aufParabel(i)) {
             cv.pen.color = TColor {0x0b, 0x7a, 0x2a};
             cv.brush.style = TBrushStyle::bsClear;
             cv.rectangle(x - 5, y - 5, x + 6, y + 6);
@@ -248,9 +252,7 @@ std::optional<std::string> Tmarkieren::zeichneFuerAuswertung()
     }
     cv.pen = vorher;
     cv.brush = pinsel;
-    const std::string g = std::to_string(grenze), mg = std::to_string(-grenze);
-    std::string text = "Koordinatensystem von x = " + mg + " bis " + g + " und y = " + mg + " bis "
-        + g + " mit der Parabel " + loesung + "; ";
+    std::string text = bereichText() + " mit der Parabel " + loesung + "; ";
     if (anzahl == 0)
         return text + "nichts markiert";
     text += "auf der Parabel markiert: " + (auf.empty() ? std::string("keine") : auf);

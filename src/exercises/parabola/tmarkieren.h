@@ -42,6 +42,8 @@ public:
     int getroffen(int x, int y) const;
     // Vertical distance in pixels between mark i and the parabola.
     int abstand(int i) const;
+    // Whether mark i counts as on the parabola: less than 4 pixels off.
+    bool aufParabel(int i) const { return abstand(i) < 4; }
 
     // A key on the image: arrows move the cursor by half a unit (with Shift by one),
     // Space clicks at the cursor's grid point.
@@ -52,6 +54,8 @@ public:
     std::string beschreibung() const;
     // The marks in units, in school notation, joined by `trenner`.
     std::string markenText(const char *trenner) const;
+    // "Koordinatensystem von x = -5 bis 5 und y = -5 bis 5"
+    std::string bereichText() const;
 
     struct TMarke
     {
