@@ -331,7 +331,8 @@ void TZellenmaler::paint(
     if (spalte == S::spUrteil)
         opt.state &= ~QStyle::State_Selected;
     // The picture looks the same in the selected row: no tint over the graph.
-    const QPixmap bild = spalte == S::spBild ? liste.daumenbild(index.row()) : QPixmap();
+    const bool mitBild = spalte == S::spBild && !liste.aufgabe(index.row()).bild.leer();
+    const QPixmap bild = mitBild ? liste.daumenbild(index.row()) : QPixmap();
     const QWidget *w = opt.widget;
     QStyle *stil = w ? w->style() : QApplication::style();
     stil->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
@@ -340,7 +341,7 @@ void TZellenmaler::paint(
     p->save();
     p->setClipRect(r);
     if (spalte == S::spBild) {
-        if (!liste.aufgabe(index.row()).bild.leer()) {
+        if (mitBild) {
             if (!bild.isNull()) {
                 const QSizeF g = bild.deviceIndependentSize();
                 p->drawPixmap(
