@@ -29,6 +29,7 @@
 #include "support/fensterfixture.h"
 #include "support/keime.h"
 #include "support/schuelerantwort.h"
+#include "testrun/katalog.h"
 #include "ui/tbutton.h"
 #include "ui/tcheckbox.h"
 #include "ui/timage.h"
@@ -49,10 +50,13 @@ namespace {
 namespace h = kelvora::hinweis;
 
 // Every branch of the draws, for every id alike; fewer in the slow unoptimised and sanitizer
-// builds.
+// builds, and in the Windows build, which runs under Wine at a sixth of the speed: the hints
+// are the same code there, and the full count near the test's time limit.
+#ifdef _WIN32
+constexpr TKeimzahl keime {200, 200};
+#else
 constexpr TKeimzahl keime {1000, 200};
-
-constexpr int letzteId = 103;
+#endif
 
 // The kind of exercise an id belongs to, as the table groups them.
 const char *art(int id)
@@ -833,7 +837,7 @@ protected:
 TEST_F(Korpus, TypicalMistakesGetTheirHintAndNothingElseDoes)
 {
     Wuerfel wuerfel;
-    for (int id = 1; id <= letzteId; ++id) {
+    for (int id = 1; id <= hoechsteId; ++id) {
         stelle(id);
         for (unsigned keim = 1; keim <= keime.fuer(id); ++keim) {
             zufallsquelleSaeen(keim * 7919u + static_cast<unsigned>(id));
